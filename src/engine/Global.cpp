@@ -1,0 +1,26 @@
+#include "engine/Global.h"
+
+namespace nopsa {
+
+void OletusNumeroita(THarjoitusTila& tila) {
+  static constexpr std::uint8_t Oletus[LaskuLajeja + 1][Operandeja + 1] = {
+      {},
+      {0, 1, 1, 1, 0, 0},  // addition
+      {0, 1, 1, 1, 0, 0},  // subtraction
+      {0, 1, 1, 0, 0, 0},  // multiplication
+      {0, 1, 1, 0, 0, 0},  // division
+  };
+  for (int laji = 1; laji <= LaskuLajeja; ++laji)
+    for (int k = 1; k <= Operandeja; ++k) tila.Numeroita[laji][k] = Oletus[laji][k];
+}
+
+void NollaaKello(THarjoitusTila& tila) {
+  tila.KelloKaytossa = false;
+  tila.KuluneetSekunnit = 0;
+}
+
+void NollaaLuvut(THarjoitusTila& tila) {
+  for (int k = 1; k <= Operandeja; ++k) tila.Luvut[k] = 0;
+}
+
+}  // namespace nopsa

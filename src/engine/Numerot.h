@@ -1,0 +1,48 @@
+// The number texts and conversions that every part of the program shares.
+// One function each, so a rule never formats or rounds a number in its own way.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/Global.h"
+
+namespace nopsa {
+
+// A text that should be a number and is not; the windows report it.
+class EMuunnosVirhe : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The decimal separator of the user's locale; the program sets it at start.
+void AsetaDesimaalierotin(char erotin);
+char Desimaalierotin();
+
+// General text: up to 15 significant digits, no trailing zeros, the locale's separator.
+std::string YleinenTeksti(Reaali arvo);
+
+// Format 0 / format 0.0 (also the generator's "0.0" pattern): the nearest whole
+// number or tenth, halves away from zero judged on the 18-significant-digit
+// decimal form, a leading minus for a negative value (so -0.1 in format 0 is "-0").
+std::string Muoto0(Reaali arvo);
+std::string Muoto00(Reaali arvo);
+
+// The nearest integer, an exact half going to the even neighbour.
+Reaali Lahin(Reaali arvo);
+// Truncation toward zero.
+Reaali Katkaise(Reaali arvo);
+
+// The answer conversion: optional blanks around, an optional sign, digits with at
+// most one locale separator, an optional exponent; anything else gives no value.
+std::optional<Reaali> TekstiLuvuksi(std::string_view teksti);
+
+// The stored-score conversion: leading spaces, then an optional sign and decimal
+// digits, or "$" and hexadecimal digits, within the signed 32-bit range.
+// Anything else raises EMuunnosVirhe.
+std::int32_t TekstiKokonaisluvuksi(std::string_view teksti);
+
+}  // namespace nopsa

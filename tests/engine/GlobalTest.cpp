@@ -1,0 +1,47 @@
+#include "engine/Global.h"
+
+#include <gtest/gtest.h>
+
+namespace nopsa {
+namespace {
+
+TEST(ExerciseState, StartsEmptyAndDefaultDigitsLoad) {
+  THarjoitusTila tila;
+  EXPECT_EQ(tila.Sarja, srEiValittu);
+  EXPECT_EQ(tila.LaskuLaji, llEiValittu);
+  OletusNumeroita(tila);
+  const std::uint8_t odotettu[5][6] = {
+      {}, {0, 1, 1, 1, 0, 0}, {0, 1, 1, 1, 0, 0}, {0, 1, 1, 0, 0, 0}, {0, 1, 1, 0, 0, 0}};
+  for (int laji = 1; laji <= 4; ++laji)
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(tila.Numeroita[laji][k], odotettu[laji][k]) << laji << "," << k;
+}
+
+TEST(ExerciseState, ResetsTouchOnlyTheirFields) {
+  THarjoitusTila tila;
+  tila.KelloKaytossa = true;
+  tila.KuluneetSekunnit = 7;
+  tila.VastausAika = 300;
+  NollaaKello(tila);
+  EXPECT_FALSE(tila.KelloKaytossa);
+  EXPECT_EQ(tila.KuluneetSekunnit, 0);
+  EXPECT_EQ(tila.VastausAika, 300);
+
+  tila.Luvut = {9, 1, 2, 3, 4, 5};
+  tila.Luku1 = 6;
+  tila.Luku2 = 7;
+  NollaaLuvut(tila);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(tila.Luvut[k], 0);
+  EXPECT_EQ(tila.Luku1, 6);
+  EXPECT_EQ(tila.Luku2, 7);
+}
+
+TEST(ExerciseState, TaskCountIsOneByte) {
+  THarjoitusTila tila;
+  tila.TehtavienMaara = 255;
+  ++tila.TehtavienMaara;
+  EXPECT_EQ(tila.TehtavienMaara, 0);
+  static_assert(sizeof(Reaali) >= 10, "extended reals are needed");
+}
+
+}  // namespace
+}  // namespace nopsa
