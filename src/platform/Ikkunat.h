@@ -1,0 +1,31 @@
+// The window registry: every window of the program reachable under its name.
+// Windows call each other only through it; a test fills in just the windows it needs.
+#pragma once
+
+namespace nopsa {
+
+class TMainForm;
+class TLaskuForm;
+class TKysymysForm;
+class TLukuForm;
+class TTuloksetForm;
+class TLaskuLajiForm;
+class TAboutBox;
+class TKertoTauluForm;
+class TAlkeetForm;
+class TKertoTaulu;
+
+struct TIkkunat {
+  TMainForm* MainForm = nullptr;
+  TLaskuForm* LaskuForm = nullptr;
+  TKysymysForm* KysymysForm = nullptr;
+  TLukuForm* LukuForm = nullptr;
+  TTuloksetForm* TuloksetForm = nullptr;
+  TLaskuLajiForm* LaskuLajiForm = nullptr;
+  TAboutBox* AboutBox = nullptr;
+  TKertoTauluForm* KertoTauluForm = nullptr;
+  TAlkeetForm* AlkeetForm = nullptr;
+  TKertoTaulu* KertoTaulu = nullptr;
+};
+
+}  // namespace nopsa
