@@ -1,1 +1,207 @@
-// (being written)
+#include "engine/Numerot.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace nopsa {
+
+namespace {
+
+char erotin_ = '.';
+
+// The decimal digits of a finite, non-zero magnitude, rounded to a number of
+// significant digits, and the power of ten of the first digit. std::to_chars is
+// used because it ignores the process locale, which the windowing library sets
+// from the user's environment.
+struct TDesimaalimuoto {
+  std::string Numerot;  // exactly as many digits as asked, first digit non-zero
+  int Eksponentti = 0;  // value = 0.d1d2... * 10^(Eksponentti + 1)
+};
+
+TDesimaalimuoto Desimaalimuoto(Reaali suuruus, int merkitseviaNumeroita) {
+  char puskuri[64];
+  const auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, suuruus,
+                                   std::chars_format::scientific, merkitseviaNumeroita - 1);
+  // The text is "d.ddd...e+XX" (or "de+XX" for one digit).
+  const std::string_view teksti(puskuri, static_cast<std::size_t>(tulos.ptr - puskuri));
+  const std::size_t e = teksti.find('e');
+  TDesimaalimuoto muoto;
+  for (char merkki : teksti.substr(0, e))
+    if (merkki != '.') muoto.Numerot += merkki;
+  std::from_chars(teksti.data() + e + 1 + (teksti[e + 1] == '+' ? 1 : 0),
+                  teksti.data() + teksti.size(), muoto.Eksponentti);
+  return muoto;
+}
+
+std::string EiLukuTeksti(Reaali arvo) {
+  if (std::isnan(arvo)) return "NAN";
+  return std::signbit(arvo) ? "-INF" : "INF";
+}
+
+// Adds one to a string of decimal digits; an empty string counts as zero.
+void KasvataYhdella(std::string& numerot) {
+  for (auto paikka = numerot.rbegin(); paikka != numerot.rend(); ++paikka) {
+    if (*paikka != '9') {
+      ++*paikka;
+      return;
+    }
+    *paikka = '0';
+  }
+  numerot.insert(numerot.begin(), '1');
+}
+
+// The digits of the rounded magnitude times 10^desimaaleja; the half is judged on
+// the 18-digit decimal form, so a value such as 0.15, stored a hair below, still
+// counts as the half that the user sees.
+std::string PyoristetytNumerot(Reaali suuruus, int desimaaleja) {
+  constexpr int Merkitsevia = 18;
+  const TDesimaalimuoto muoto = Desimaalimuoto(suuruus, Merkitsevia);
+  const int pidettavia = muoto.Eksponentti + 1 + desimaaleja;
+  if (pidettavia < 0) return "";
+  std::string numerot = muoto.Numerot.substr(0, static_cast<std::size_t>(pidettavia));
+  if (pidettavia < Merkitsevia) {
+    if (muoto.Numerot[static_cast<std::size_t>(pidettavia)] >= '5') KasvataYhdella(numerot);
+  } else {
+    numerot.append(static_cast<std::size_t>(pidettavia - Merkitsevia), '0');
+  }
+  return numerot;
+}
+
+std::string PyoristettyTeksti(Reaali arvo, int desimaaleja) {
+  if (!std::isfinite(arvo)) return EiLukuTeksti(arvo);
+  // Beyond 18 whole digits the decimal form has no units left to round, so
+  // such a value is written in the general text (with an exponent).
+  if (std::fabs(arvo) >= 1e18L) return YleinenTeksti(arvo);
+  std::string numerot = arvo == 0 ? "" : PyoristetytNumerot(std::fabs(arvo), desimaaleja);
+  const std::size_t vahintaan = static_cast<std::size_t>(desimaaleja) + 1;
+  if (numerot.size() < vahintaan) numerot.insert(0, vahintaan - numerot.size(), '0');
+  if (desimaaleja > 0)
+    numerot.insert(numerot.size() - static_cast<std::size_t>(desimaaleja), 1, erotin_);
+  // A negative value keeps its sign even when it rounds to zero: the user
+  // stepped below zero and sees it.
+  return arvo < 0 ? "-" + numerot : numerot;
+}
+
+bool OnNumero(char merkki) { return merkki >= '0' && merkki <= '9'; }
+bool OnTyhja(char merkki) { return merkki == ' ' || merkki == '\t'; }
+
+// Copies a run of decimal digits from the front of teksti; returns how many.
+std::size_t KopioiNumerot(std::string_view& teksti, std::string& kohde) {
+  std::size_t maara = 0;
+  while (maara < teksti.size() && OnNumero(teksti[maara])) kohde += teksti[maara++];
+  teksti.remove_prefix(maara);
+  return maara;
+}
+
+// Rewrites an answer text in the C form ("-12.5e3"), or gives an empty text
+// when it does not follow the answer grammar.
+std::string CMuotoinenLuku(std::string_view teksti) {
+  while (!teksti.empty() && OnTyhja(teksti.front())) teksti.remove_prefix(1);
+  while (!teksti.empty() && OnTyhja(teksti.back())) teksti.remove_suffix(1);
+  std::string c;
+  if (!teksti.empty() && (teksti.front() == '+' || teksti.front() == '-')) {
+    if (teksti.front() == '-') c += '-';
+    teksti.remove_prefix(1);
+  }
+  std::size_t numeroita = KopioiNumerot(teksti, c);
+  if (!teksti.empty() && teksti.front() == erotin_) {
+    c += '.';
+    teksti.remove_prefix(1);
+    numeroita += KopioiNumerot(teksti, c);
+  }
+  if (numeroita == 0) return "";
+  if (!teksti.empty() && (teksti.front() == 'e' || teksti.front() == 'E')) {
+    c += 'e';
+    teksti.remove_prefix(1);
+    if (!teksti.empty() && (teksti.front() == '+' || teksti.front() == '-')) {
+      c += teksti.front();
+      teksti.remove_prefix(1);
+    }
+    if (KopioiNumerot(teksti, c) == 0) return "";
+  }
+  return teksti.empty() ? c : "";
+}
+
+int HeksaNumero(char merkki) {
+  if (OnNumero(merkki)) return merkki - '0';
+  if (merkki >= 'a' && merkki <= 'f') return merkki - 'a' + 10;
+  if (merkki >= 'A' && merkki <= 'F') return merkki - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void AsetaDesimaalierotin(char erotin) { erotin_ = erotin; }
+char Desimaalierotin() { return erotin_; }
+
+std::string YleinenTeksti(Reaali arvo) {
+  if (!std::isfinite(arvo)) return EiLukuTeksti(arvo);
+  // Negative zero shows as "0": a question never reads "-0".
+  if (arvo == 0) return "0";
+  constexpr int Merkitsevia = 15;
+  TDesimaalimuoto muoto = Desimaalimuoto(std::fabs(arvo), Merkitsevia);
+  std::string& numerot = muoto.Numerot;
+  numerot.erase(numerot.find_last_not_of('0') + 1);
+  const int e = muoto.Eksponentti;
+  std::string teksti = arvo < 0 ? "-" : "";
+  if (e >= Merkitsevia || e < -5) {
+    teksti += numerot[0];
+    if (numerot.size() > 1) teksti += erotin_ + numerot.substr(1);
+    return teksti + "E" + std::to_string(e);
+  }
+  if (e < 0) return teksti + "0" + erotin_ + std::string(static_cast<std::size_t>(-e - 1), '0') + numerot;
+  const std::size_t kokonaisia = static_cast<std::size_t>(e) + 1;
+  if (numerot.size() <= kokonaisia) return teksti + numerot + std::string(kokonaisia - numerot.size(), '0');
+  return teksti + numerot.substr(0, kokonaisia) + erotin_ + numerot.substr(kokonaisia);
+}
+
+std::string Muoto0(Reaali arvo) { return PyoristettyTeksti(arvo, 0); }
+std::string Muoto00(Reaali arvo) { return PyoristettyTeksti(arvo, 1); }
+
+// roundevenl does not depend on the floating-point rounding mode.
+Reaali Lahin(Reaali arvo) { return roundevenl(arvo); }
+Reaali Katkaise(Reaali arvo) { return std::trunc(arvo); }
+
+std::optional<Reaali> TekstiLuvuksi(std::string_view teksti) {
+  const std::string c = CMuotoinenLuku(teksti);
+  if (c.empty()) return std::nullopt;
+  Reaali arvo = 0;
+  // A number beyond the range of the extended real is refused rather than
+  // taken as infinity or zero.
+  const auto tulos = std::from_chars(c.data(), c.data() + c.size(), arvo);
+  if (tulos.ec != std::errc() || tulos.ptr != c.data() + c.size()) return std::nullopt;
+  return arvo;
+}
+
+std::int32_t TekstiKokonaisluvuksi(std::string_view teksti) {
+  const auto virhe = [teksti] {
+    return EMuunnosVirhe("'" + std::string(teksti) + "' ei ole kelvollinen kokonaisluku");
+  };
+  std::string_view loput = teksti;
+  while (!loput.empty() && loput.front() == ' ') loput.remove_prefix(1);
+  int kanta = 10;
+  bool negatiivinen = false;
+  if (!loput.empty() && loput.front() == '$') {
+    kanta = 16;
+    loput.remove_prefix(1);
+  } else if (!loput.empty() && (loput.front() == '+' || loput.front() == '-')) {
+    negatiivinen = loput.front() == '-';
+    loput.remove_prefix(1);
+  }
+  if (loput.empty()) throw virhe();
+  // The magnitude is gathered in 64 bits; the bound allows -2147483648.
+  const std::int64_t raja =
+      std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negatiivinen ? 1 : 0);
+  std::int64_t suuruus = 0;
+  for (char merkki : loput) {
+    const int numero = kanta == 16 ? HeksaNumero(merkki) : (OnNumero(merkki) ? merkki - '0' : -1);
+    if (numero < 0) throw virhe();
+    suuruus = suuruus * kanta + numero;
+    if (suuruus > raja) throw virhe();
+  }
+  return static_cast<std::int32_t>(negatiivinen ? -suuruus : suuruus);
+}
+
+}  // namespace nopsa
