@@ -1,0 +1,31 @@
+#include "practice/Kerto.h"
+
+#include <cstdint>
+#include <exception>
+
+namespace nopsa {
+
+namespace {
+
+std::uint8_t LueTaiKorvaa(const TAsetuksenLuku& luku, const std::function<int()>& korvaava) {
+  int arvo = 0;
+  try {
+    arvo = luku();
+  } catch (const std::exception&) {
+    arvo = korvaava();
+  }
+  return static_cast<std::uint8_t>(arvo);
+}
+
+}  // namespace
+
+void AsetaKertoSarja(THarjoitusTila& tila, TSatunnainen& satunnainen, const TAsetuksenLuku& taulu,
+                     const TAsetuksenLuku& maksimi, const TAsetuksenLuku& maara) {
+  tila.SarjaAloitettu = true;
+  tila.HarjoiteltavaTaulu = LueTaiKorvaa(taulu, [&] { return 1 + static_cast<int>(satunnainen.R(10)); });
+  tila.KerrottavanMaksimi = LueTaiKorvaa(maksimi, [&] { return 1 + static_cast<int>(satunnainen.R(100)); });
+  tila.TehtavienMaara = LueTaiKorvaa(maara, [] { return 5; });
+  tila.KelloKaytossa = false;
+}
+
+}  // namespace nopsa

@@ -1,0 +1,21 @@
+// The drill's settings as the "Jatka" button writes them into the exercise state.
+#pragma once
+
+#include <functional>
+
+#include "engine/Global.h"
+#include "engine/Satunnainen.h"
+
+namespace nopsa {
+
+// Reads one setting from its box; may raise a failure.
+using TAsetuksenLuku = std::function<int()>;
+
+// Marks the series as started and writes the table, the largest second factor
+// and the number of tasks, then switches the clock off. A setting whose reading
+// fails is replaced rather than stopping the drill: a random table 1..10, a
+// random maximum 1..100, or 5 tasks.
+void AsetaKertoSarja(THarjoitusTila& tila, TSatunnainen& satunnainen, const TAsetuksenLuku& taulu,
+                     const TAsetuksenLuku& maksimi, const TAsetuksenLuku& maara);
+
+}  // namespace nopsa

@@ -1,0 +1,63 @@
+#include "practice/Kerto.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "SkriptattuSatunnainen.h"
+
+namespace nopsa {
+namespace {
+
+using testi::TSkriptattuSatunnainen;
+
+int Epaonnistuu() { throw std::runtime_error("out of resources"); }
+
+TEST(KertoSarja, WritesTheSettingsAndSwitchesTheClockOff) {
+  THarjoitusTila tila;
+  tila.KelloKaytossa = true;
+  tila.Sarja = srTV;
+  tila.LaskuLaji = llYhteen;
+  TSkriptattuSatunnainen satunnainen;
+  AsetaKertoSarja(tila, satunnainen, [] { return 7; }, [] { return 12; }, [] { return 20; });
+  EXPECT_TRUE(tila.SarjaAloitettu);
+  EXPECT_EQ(tila.HarjoiteltavaTaulu, 7);
+  EXPECT_EQ(tila.KerrottavanMaksimi, 12);
+  EXPECT_EQ(tila.TehtavienMaara, 20);
+  EXPECT_FALSE(tila.KelloKaytossa);
+  // The drill writes neither the series kind nor the operation.
+  EXPECT_EQ(tila.Sarja, srTV);
+  EXPECT_EQ(tila.LaskuLaji, llYhteen);
+  EXPECT_TRUE(satunnainen.kysytyt.empty());
+}
+
+TEST(KertoSarja, AFailedReadingIsReplacedPerSetting) {
+  struct TTapaus {
+    bool Taulu, Maksimi, Maara;  // which readings fail
+    std::initializer_list<std::uint32_t> Arvonnat;
+    int OdotettuTaulu, OdotettuMaksimi, OdotettuMaara;
+    std::vector<std::uint32_t> Kysytyt;
+  };
+  const TTapaus tapaukset[] = {
+      {true, false, false, {9}, 10, 12, 20, {10}},
+      {false, true, false, {99}, 7, 100, 20, {100}},
+      {false, false, true, {}, 7, 12, 5, {}},
+      {true, true, true, {0, 0}, 1, 1, 5, {10, 100}},
+  };
+  for (const TTapaus& t : tapaukset) {
+    THarjoitusTila tila;
+    TSkriptattuSatunnainen satunnainen(t.Arvonnat);
+    const TAsetuksenLuku taulu = t.Taulu ? TAsetuksenLuku(Epaonnistuu) : [] { return 7; };
+    const TAsetuksenLuku maksimi = t.Maksimi ? TAsetuksenLuku(Epaonnistuu) : [] { return 12; };
+    const TAsetuksenLuku maara = t.Maara ? TAsetuksenLuku(Epaonnistuu) : [] { return 20; };
+    AsetaKertoSarja(tila, satunnainen, taulu, maksimi, maara);
+    EXPECT_TRUE(tila.SarjaAloitettu);
+    EXPECT_EQ(tila.HarjoiteltavaTaulu, t.OdotettuTaulu);
+    EXPECT_EQ(tila.KerrottavanMaksimi, t.OdotettuMaksimi);
+    EXPECT_EQ(tila.TehtavienMaara, t.OdotettuMaara);
+    EXPECT_EQ(satunnainen.kysytyt, t.Kysytyt);
+  }
+}
+
+}  // namespace
+}  // namespace nopsa
