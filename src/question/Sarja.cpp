@@ -1,0 +1,222 @@
+#include "question/Sarja.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Kysymys.h"
+#include "engine/Numerot.h"
+#include "engine/Parhaat.h"
+
+namespace nopsa {
+
+std::uint8_t NumeroitaYhteensa(const THarjoitusTila& tila, TLaskuLaji laji) {
+  std::uint8_t summa = 0;
+  for (int i = 1; i <= Operandeja; ++i) summa = static_cast<std::uint8_t>(summa + tila.Numeroita[laji][i]);
+  return summa;
+}
+
+std::int32_t PisteidenPohja(const THarjoitusTila& tila) {
+  const std::int32_t numeroita = NumeroitaYhteensa(tila, tila.LaskuLaji);
+  switch (tila.LaskuLaji) {
+    case llYhteen:
+      return numeroita;
+    case llVahennys:
+      return numeroita + (tila.AlleNollan ? 1 : 0);
+    case llKerto:
+    case llJako:
+      return numeroita * numeroita;
+    default:
+      return 0;
+  }
+}
+
+std::int32_t TehtavanPisteet(THarjoitusTila& tila) {
+  const int laji = tila.LaskuLaji;
+  std::int32_t pisteet = PisteidenPohja(tila);
+  for (int i = 1; i <= Operandeja; ++i) {
+    // An operand that is not in use brings no bonus, whatever its flags say.
+    if (tila.Numeroita[laji][i] == 0) continue;
+    if (tila.Desimaali[laji][i]) pisteet += 5;
+    if (tila.Miinus[laji][i]) pisteet += 5;
+  }
+  if (tila.KelloKaytossa) {
+    if (tila.VastausAika == 0) tila.VastausAika = 1;
+    pisteet *= 301 - tila.VastausAika;
+  }
+  return pisteet + tila.TehtavienMaara;
+}
+
+// Both products are formed in extended precision and compared as the nearest
+// integers of tenths. Comparing the extended integers, not 32-bit ones, gives the
+// same answer wherever the tenths fit in 32 bits and stays in tenths beyond, where
+// a large answer or the product of two five-digit operands lies.
+bool OnkoOikein(Reaali vastaus, Reaali oikea) { return Lahin(vastaus * 10) == Lahin(oikea * 10); }
+
+Reaali AskelKohdasta(int kohta) {
+  static constexpr std::array<Reaali, AskelKohtia> Askeleet{0.1L, 1, 10, 100, 1000, 10000, 100000};
+  if (kohta < 0 || kohta >= AskelKohtia) return 1;
+  return Askeleet[static_cast<std::size_t>(kohta)];
+}
+
+int SuurempiAskelKohta(int kohta) { return kohta >= AskelKohtia - 1 ? 0 : std::max(kohta, -1) + 1; }
+
+int PienempiAskelKohta(int kohta) { return kohta <= 0 || kohta >= AskelKohtia ? AskelKohtia - 1 : kohta - 1; }
+
+TSarjanKulku::TSarjanKulku(THarjoitusTila& tila, TSatunnainen& satunnainen, TDialogit& dialogit)
+    : tila_(tila), satunnainen_(satunnainen), dialogit_(dialogit) {}
+
+std::string TSarjanKulku::Muotoile(Reaali arvo) const {
+  return OnkoDesimaaleja(tila_, tila_.Sarja, tila_.LaskuLaji) ? Muoto00(arvo) : Muoto0(arvo);
+}
+
+std::string TSarjanKulku::NaytaVastaus() const { return Muotoile(tila_.Vastaus); }
+
+// The drill counts no points; its label differs by a full stop once answered.
+std::string TSarjanKulku::PisteTeksti(bool vastattu) const {
+  if (tila_.Sarja == srKerto) return vastattu ? "Ei lasketa." : "Ei lasketa";
+  return std::to_string(tila_.Pisteet);
+}
+
+// The gauge holds its progress within its range, as the control itself would.
+int TSarjanKulku::MittarinKohta(int edistys) const { return std::clamp(edistys, 0, mittarinMaksimi_); }
+
+TNaytettava TSarjanKulku::AloitaSarja() {
+  tila_.Vastaus = 0;
+  TNaytettava n = VastausNakyviin();
+  n.SeuraavaPainike = std::string(SeuraavaTeksti);
+  tila_.TehtavanNumero = 1;
+  if (tila_.Sarja == srTV) {
+    tila_.KelloKaytossa = true;
+    tila_.VastausAika = tila_.LaskuLaji == llKerto || tila_.LaskuLaji == llJako ? 20 : 10;
+    tila_.TehtavienMaara = 1;
+  }
+  n.KelloPaalle = tila_.KelloKaytossa;
+  mittarinMaksimi_ = tila_.VastausAika;
+  n.MittarinMaksimi = mittarinMaksimi_;
+  n.MittarinEdistys = 0;
+  tila_.KuluneetSekunnit = 0;
+  pisteSumma_ = 0;
+  tila_.Pisteet = 0;
+  vastausAskel_ = 1;
+  n.Merkinta = TMerkinta{"", AlkuVari};
+  n.Pisteet = PisteTeksti(false);
+  n.Edellinen = TEdellinen{"Paljonko on...", "0", "0"};
+  n.Kysymys = SeuraavaKysymys().Kysymys;
+  sarjaValmis_ = false;
+  kirjausOdottaa_ = false;
+  return n;
+}
+
+TNaytettava TSarjanKulku::SeuraavaKysymys() {
+  UusiKysymys(tila_, satunnainen_);
+  TNaytettava n;
+  n.Kysymys = tila_.KysymysTeksti;
+  return n;
+}
+
+void TSarjanKulku::LaskePisteet(std::int32_t tehtavanPisteet) {
+  // Pisteet is the mean of the task points answered so far, halves to even.
+  if (tila_.TehtavanNumero == 2) {
+    pisteSumma_ = tehtavanPisteet;
+    tila_.Pisteet = tehtavanPisteet;
+  } else if (tila_.TehtavanNumero > 2) {
+    pisteSumma_ += tehtavanPisteet;
+    tila_.Pisteet = static_cast<std::int32_t>(
+        Lahin(static_cast<Reaali>(pisteSumma_) / static_cast<Reaali>(tila_.TehtavanNumero - 1)));
+  }
+}
+
+TNaytettava TSarjanKulku::TarkistaVastaus(std::string_view teksti) {
+  TNaytettava n;
+  if (const auto luku = TekstiLuvuksi(teksti)) {
+    tila_.Vastaus = *luku;
+  } else {
+    // A text that is no number counts as the answer 0, without a message.
+    n = NollaaVastaus();
+  }
+  if (tila_.TehtavanNumero >= tila_.TehtavienMaara + 1) return AloitaSarja();
+
+  const Reaali oikea = OikeaVastaus(tila_);
+  std::int32_t tehtavanPisteet = 0;
+  if (OnkoOikein(tila_.Vastaus, oikea)) {
+    n.Merkinta = TMerkinta{"Oikein", OikeinVari};
+    if (tila_.Sarja == srIM) tehtavanPisteet = TehtavanPisteet(tila_);
+    if (tila_.Sarja == srTV) {
+      ++tila_.TehtavienMaara;  // one byte: after 255 right answers it wraps to 0 and the series ends
+      tila_.Pisteet = tila_.TehtavanNumero;
+    }
+    ++tila_.TehtavanNumero;
+  } else {
+    n.Merkinta = TMerkinta{"Väärin", VaarinVari};
+    if (tila_.Sarja == srTV) {
+      // The first wrong answer ends a TV series; the points stay.
+      tila_.TehtavanNumero = 1;
+      tila_.TehtavienMaara = 0;
+    } else {
+      ++tila_.TehtavanNumero;
+    }
+  }
+  n.Edellinen = TEdellinen{tila_.KysymysTeksti, Muotoile(oikea), Muotoile(tila_.Vastaus)};
+  if (tila_.Sarja == srIM) LaskePisteet(tehtavanPisteet);
+  n.Pisteet = PisteTeksti(true);
+
+  if (tila_.TehtavanNumero < tila_.TehtavienMaara + 1) {
+    n.Kysymys = SeuraavaKysymys().Kysymys;
+  } else {
+    n.SeuraavaPainike = std::string(UudelleenTeksti);
+    n.Kysymys = std::string(KaikkiVastattuTeksti);
+    sarjaValmis_ = true;
+    kirjausOdottaa_ = tila_.Sarja == srTV || tila_.Sarja == srIM;
+  }
+  return n;
+}
+
+TNaytettava TSarjanKulku::LopetaTarkistus() {
+  if (kirjausOdottaa_) {
+    kirjausOdottaa_ = false;  // once per ended series, even if the list fails
+    if (tila_.Sarja == srTV) KirjaaTVTulos(tila_, dialogit_);
+    if (tila_.Sarja == srIM) KirjaaIMTulos(tila_, dialogit_);
+  }
+  TNaytettava n;
+  tila_.KuluneetSekunnit = sarjaValmis_ ? tila_.VastausAika : 0;
+  if (tila_.KelloKaytossa) n.MittarinEdistys = MittarinKohta(tila_.KuluneetSekunnit);
+  return n;
+}
+
+TNaytettava TSarjanKulku::KelloTimer() {
+  TNaytettava n;
+  if (sarjaValmis_) {
+    // An ended series only keeps the gauge full; it never starts a check.
+    n.MittarinEdistys = MittarinKohta(tila_.VastausAika);
+  } else if (tila_.KelloKaytossa) {
+    ++tila_.KuluneetSekunnit;
+    n.MittarinEdistys = MittarinKohta(tila_.KuluneetSekunnit);
+    n.Tarkista = tila_.KuluneetSekunnit >= tila_.VastausAika;
+  }
+  return n;
+}
+
+TNaytettava TSarjanKulku::VastausNakyviin() const {
+  TNaytettava n;
+  n.Vastaus = NaytaVastaus();
+  return n;
+}
+
+TNaytettava TSarjanKulku::NostaVastausta() {
+  tila_.Vastaus += vastausAskel_;
+  return VastausNakyviin();
+}
+
+TNaytettava TSarjanKulku::LaskeVastausta() {
+  tila_.Vastaus -= vastausAskel_;
+  return VastausNakyviin();
+}
+
+void TSarjanKulku::ValitseAskel(int kohta) { vastausAskel_ = AskelKohdasta(kohta); }
+
+TNaytettava TSarjanKulku::NollaaVastaus() {
+  tila_.Vastaus = 0;
+  return VastausNakyviin();
+}
+
+}  // namespace nopsa
