@@ -84,8 +84,12 @@ std::string PyoristettyTeksti(Reaali arvo, int desimaaleja) {
   return arvo < 0 ? "-" + numerot : numerot;
 }
 
-bool OnNumero(char merkki) { return merkki >= '0' && merkki <= '9'; }
-bool OnTyhja(char merkki) { return merkki == ' ' || merkki == '\t'; }
+bool OnNumero(char merkki) {
+  return merkki >= '0' && merkki <= '9';
+}
+bool OnTyhja(char merkki) {
+  return merkki == ' ' || merkki == '\t';
+}
 
 // Copies a run of decimal digits from the front of teksti; returns how many.
 std::size_t KopioiNumerot(std::string_view& teksti, std::string& kohde) {
@@ -133,8 +137,12 @@ int HeksaNumero(char merkki) {
 
 }  // namespace
 
-void AsetaDesimaalierotin(char erotin) { erotin_ = erotin; }
-char Desimaalierotin() { return erotin_; }
+void AsetaDesimaalierotin(char erotin) {
+  erotin_ = erotin;
+}
+char Desimaalierotin() {
+  return erotin_;
+}
 
 std::string YleinenTeksti(Reaali arvo) {
   if (!std::isfinite(arvo)) return EiLukuTeksti(arvo);
@@ -151,18 +159,28 @@ std::string YleinenTeksti(Reaali arvo) {
     if (numerot.size() > 1) teksti += erotin_ + numerot.substr(1);
     return teksti + "E" + std::to_string(e);
   }
-  if (e < 0) return teksti + "0" + erotin_ + std::string(static_cast<std::size_t>(-e - 1), '0') + numerot;
+  if (e < 0)
+    return teksti + "0" + erotin_ + std::string(static_cast<std::size_t>(-e - 1), '0') + numerot;
   const std::size_t kokonaisia = static_cast<std::size_t>(e) + 1;
-  if (numerot.size() <= kokonaisia) return teksti + numerot + std::string(kokonaisia - numerot.size(), '0');
+  if (numerot.size() <= kokonaisia)
+    return teksti + numerot + std::string(kokonaisia - numerot.size(), '0');
   return teksti + numerot.substr(0, kokonaisia) + erotin_ + numerot.substr(kokonaisia);
 }
 
-std::string Muoto0(Reaali arvo) { return PyoristettyTeksti(arvo, 0); }
-std::string Muoto00(Reaali arvo) { return PyoristettyTeksti(arvo, 1); }
+std::string Muoto0(Reaali arvo) {
+  return PyoristettyTeksti(arvo, 0);
+}
+std::string Muoto00(Reaali arvo) {
+  return PyoristettyTeksti(arvo, 1);
+}
 
 // roundevenl does not depend on the floating-point rounding mode.
-Reaali Lahin(Reaali arvo) { return roundevenl(arvo); }
-Reaali Katkaise(Reaali arvo) { return std::trunc(arvo); }
+Reaali Lahin(Reaali arvo) {
+  return roundevenl(arvo);
+}
+Reaali Katkaise(Reaali arvo) {
+  return std::trunc(arvo);
+}
 
 std::optional<Reaali> TekstiLuvuksi(std::string_view teksti) {
   const std::string c = CMuotoinenLuku(teksti);

@@ -1,8 +1,8 @@
-#include "engine/Merkisto.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/Merkisto.h"
 
 namespace nopsa {
 namespace {
@@ -28,8 +28,12 @@ const TMerkkiTapaus MerkkiTapaukset[] = {
     {"Tyhja", "", ""},
 };
 
-TEST_P(MerkistoTesti, Cp1252Utf8ksi) { EXPECT_EQ(Cp1252Utf8ksi(GetParam().Cp1252), GetParam().Utf8); }
-TEST_P(MerkistoTesti, Utf8Cp1252ksi) { EXPECT_EQ(Utf8Cp1252ksi(GetParam().Utf8), GetParam().Cp1252); }
+TEST_P(MerkistoTesti, Cp1252Utf8ksi) {
+  EXPECT_EQ(Cp1252Utf8ksi(GetParam().Cp1252), GetParam().Utf8);
+}
+TEST_P(MerkistoTesti, Utf8Cp1252ksi) {
+  EXPECT_EQ(Utf8Cp1252ksi(GetParam().Utf8), GetParam().Cp1252);
+}
 
 INSTANTIATE_TEST_SUITE_P(Tapaukset, MerkistoTesti, ::testing::ValuesIn(MerkkiTapaukset),
                          [](const ::testing::TestParamInfo<TMerkkiTapaus>& rivi) {
@@ -66,7 +70,9 @@ const TKorvausTapaus KorvausTapaukset[] = {
     {"KelvotonTavu", "\xFF", "?"},
 };
 
-TEST_P(KorvausTesti, Utf8Cp1252ksi) { EXPECT_EQ(Utf8Cp1252ksi(GetParam().Utf8), GetParam().Cp1252); }
+TEST_P(KorvausTesti, Utf8Cp1252ksi) {
+  EXPECT_EQ(Utf8Cp1252ksi(GetParam().Utf8), GetParam().Cp1252);
+}
 
 INSTANTIATE_TEST_SUITE_P(Tapaukset, KorvausTesti, ::testing::ValuesIn(KorvausTapaukset),
                          [](const ::testing::TestParamInfo<TKorvausTapaus>& rivi) {

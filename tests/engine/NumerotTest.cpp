@@ -1,5 +1,3 @@
-#include "engine/Numerot.h"
-
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -11,6 +9,8 @@
 #include <string>
 #include <tuple>
 #include <utility>
+
+#include "engine/Numerot.h"
 
 namespace nopsa {
 namespace {
@@ -63,10 +63,11 @@ std::string TekstiRivinNimi(const ::testing::TestParamInfo<TTekstiParametri>& ri
   return RivinNimi(std::get<0>(rivi.param).Nimi, std::get<1>(rivi.param));
 }
 
-#define NOPSA_TEKSTITAULU(Sarja, Taulu)                                                        \
-  INSTANTIATE_TEST_SUITE_P(                                                                  \
-      Tapaukset, Sarja,                                                                      \
-      ::testing::Combine(::testing::ValuesIn(Taulu), ::testing::Values('.', ',')), TekstiRivinNimi)
+#define NOPSA_TEKSTITAULU(Sarja, Taulu)                                            \
+  INSTANTIATE_TEST_SUITE_P(                                                        \
+      Tapaukset, Sarja,                                                            \
+      ::testing::Combine(::testing::ValuesIn(Taulu), ::testing::Values('.', ',')), \
+      TekstiRivinNimi)
 
 // General text: the questions show their operands in it.
 class YleinenTekstiTesti : public TekstiTesti {};
@@ -95,7 +96,9 @@ const TTekstiTapaus YleisetTapaukset[] = {
     {"EiLuku", NaN, "NAN"},
 };
 
-TEST_P(YleinenTekstiTesti, Teksti) { EXPECT_EQ(YleinenTeksti(Arvo()), Odotettu()); }
+TEST_P(YleinenTekstiTesti, Teksti) {
+  EXPECT_EQ(YleinenTeksti(Arvo()), Odotettu());
+}
 NOPSA_TEKSTITAULU(YleinenTekstiTesti, YleisetTapaukset);
 
 // Format 0: the answer box and the previous answers of a whole-number series.
@@ -122,7 +125,9 @@ const TTekstiTapaus Muoto0Tapaukset[] = {
     {"EiLuku", NaN, "NAN"},
 };
 
-TEST_P(Muoto0Testi, Teksti) { EXPECT_EQ(Muoto0(Arvo()), Odotettu()); }
+TEST_P(Muoto0Testi, Teksti) {
+  EXPECT_EQ(Muoto0(Arvo()), Odotettu());
+}
 NOPSA_TEKSTITAULU(Muoto0Testi, Muoto0Tapaukset);
 
 // Format 0.0: the same to one decimal.
@@ -146,7 +151,9 @@ const TTekstiTapaus Muoto00Tapaukset[] = {
     {"Aareton", -Inf, "-INF"},
 };
 
-TEST_P(Muoto00Testi, Teksti) { EXPECT_EQ(Muoto00(Arvo()), Odotettu()); }
+TEST_P(Muoto00Testi, Teksti) {
+  EXPECT_EQ(Muoto00(Arvo()), Odotettu());
+}
 NOPSA_TEKSTITAULU(Muoto00Testi, Muoto00Tapaukset);
 
 // The answer conversion.
@@ -278,8 +285,15 @@ class PyoristysTesti : public ::testing::Test {
 
 TEST_F(PyoristysTesti, LahinVieParillisenPuoleen) {
   const std::pair<Reaali, Reaali> tapaukset[] = {
-      {0.5L, 0},   {1.5L, 2},   {2.5L, 2},   {3.5L, 4},   {-2.5L, -2},
-      {2.4L, 2},   {2.6L, 3},   {-0.4L, 0},  {-3.5L, -4},
+      {0.5L, 0},
+      {1.5L, 2},
+      {2.5L, 2},
+      {3.5L, 4},
+      {-2.5L, -2},
+      {2.4L, 2},
+      {2.6L, 3},
+      {-0.4L, 0},
+      {-3.5L, -4},
       // Only the extended real holds this half.
       {4503599627370496.5L, 4503599627370496.0L},
   };
