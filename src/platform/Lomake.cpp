@@ -1,0 +1,113 @@
+#include "platform/Lomake.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStringList>
+
+#include "platform/Sovellus.h"
+
+namespace nopsa {
+
+namespace {
+
+// Families close in shape and width to the ones the program names, for systems
+// that lack them; the last one is on every Debian desktop.
+QStringList Perheet(const QString& perhe) {
+  if (perhe == QLatin1String("MS Sans Serif"))
+    return {perhe, "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans", "DejaVu Sans"};
+  if (perhe == QLatin1String("Times New Roman"))
+    return {perhe, "Liberation Serif", "Nimbus Roman", "DejaVu Serif"};
+  if (perhe == QLatin1String("Arial"))
+    return {perhe, "Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
+  if (perhe == QLatin1String("Courier New"))
+    return {perhe, "Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono"};
+  return {perhe, "DejaVu Sans"};
+}
+
+Qt::WindowFlags Kehysliput(TKehys kehys) {
+  const Qt::WindowFlags otsikko =
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  switch (kehys) {
+    case keKiintea:
+      return Qt::Window | otsikko | Qt::WindowCloseButtonHint;
+    case keKiinteaPienennys:
+      return Qt::Window | otsikko | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    case keDialogi:
+      return Qt::Dialog | otsikko | Qt::WindowCloseButtonHint;
+    case keDialogiPienennys:
+      return Qt::Dialog | otsikko | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    case keMuutettava:
+      return Qt::Window | otsikko | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    case keEiPainikkeita:
+      return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  }
+  return Qt::Window;
+}
+
+}  // namespace
+
+QFont OletusFontti() { return Fontti("MS Sans Serif", 11); }
+
+QFont Fontti(const QString& perhe, int pikselit, bool lihava, bool kursiivi) {
+  QFont fontti;
+  fontti.setFamilies(Perheet(perhe));
+  fontti.setPixelSize(pikselit);
+  fontti.setBold(lihava);
+  fontti.setItalic(kursiivi);
+  return fontti;
+}
+
+TLomake::TLomake(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : QWidget(parent, Qt::Window), ohjelma_(ohjelma), ikkunat_(ikkunat) {
+  setWindowTitle(SovelluksenOtsikko);
+  setFont(OletusFontti());
+  // Black text; a disabled control keeps its grey.
+  QPalette paletti = palette();
+  for (auto ryhma : {QPalette::Active, QPalette::Inactive})
+    for (auto rooli : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      paletti.setColor(ryhma, rooli, Qt::black);
+  setPalette(paletti);
+}
+
+void TLomake::Nayta() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TLomake::Sulje() { close(); }
+
+void TLomake::setVisible(bool nakyvissa) {
+  // Centred before the first showing, so it never appears elsewhere first.
+  if (nakyvissa && !keskitetty_ && isWindow()) {
+    keskitetty_ = true;
+    const QScreen* naytto = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (naytto) move(naytto->availableGeometry().center() - rect().center());
+  }
+  QWidget::setVisible(nakyvissa);
+}
+
+void TLomake::AsetaKehys(TKehys kehys, bool paalimmaisena) {
+  Qt::WindowFlags liput = Kehysliput(kehys);
+  if (paalimmaisena) liput |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(liput);
+}
+
+void TLomake::AsetaAsiakaskoko(int leveys, int korkeus) { setFixedSize(leveys, korkeus); }
+
+void TLomake::showEvent(QShowEvent* tapahtuma) {
+  QWidget::showEvent(tapahtuma);
+  // Qt sends a show event of its own (not spontaneous) only when a hidden
+  // widget is made visible; the window system's ones come with de-minimising.
+  if (!tapahtuma->spontaneous()) FormShow();
+}
+
+bool TLomake::event(QEvent* tapahtuma) {
+  const bool tulos = QWidget::event(tapahtuma);
+  if (tapahtuma->type() == QEvent::WindowActivate) FormActivate();
+  if (tapahtuma->type() == QEvent::WindowDeactivate) FormDeactivate();
+  return tulos;
+}
+
+}  // namespace nopsa
