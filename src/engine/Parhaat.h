@@ -30,4 +30,29 @@ void OletusTVParhaat(THarjoitusTila& tila);
 void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit);
 void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit);
 
+// The list files one step at a time, for tests and the file fuzz target.
+
+// Splits a file's bytes into lines at CR LF, a lone CR and a lone LF. A byte 0
+// ends the text; a last line without a line end is still a line; no bytes give
+// no lines.
+TLista JaaRiveiksi(std::string_view tavut);
+
+// The bytes of a list file: every line followed by CR LF, the last one too.
+std::string ListanTavut(const TLista& lista);
+
+enum TLukuTulos {
+  ltLuettu,     // the file was read whole into the list
+  ltEiAukea,    // missing, or access refused: the list is rebuilt and written
+  ltLukuvirhe,  // opened but could not be read (a folder, an I/O error)
+};
+
+// Reads the whole file into lista (emptied first); on a failure lista is empty.
+TLukuTulos LueLista(const std::filesystem::path& tiedosto, TLista& lista);
+
+// Writes the list to the file; false if it could not be written. The file is
+// replaced through a flushed temporary file beside it, so a failure never
+// leaves half a list; a read-only file is not replaced. Where the folder takes
+// no new file the file is written in place.
+bool KirjoitaLista(const std::filesystem::path& tiedosto, const TLista& lista);
+
 }  // namespace nopsa

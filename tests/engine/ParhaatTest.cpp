@@ -1,1 +1,559 @@
-// (being written)
+#include "engine/Parhaat.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DialogiTallentaja.h"
+#include "TiedostoApu.h"
+#include "engine/Numerot.h"
+
+namespace nopsa {
+namespace {
+
+namespace fs = std::filesystem;
+using testi::IlmanPaakayttajaa;
+using testi::KirjoitaTavut;
+using testi::LueTavut;
+using testi::Nimet;
+
+const std::string OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
+const std::string KadonnutA = "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::string KadonnutB = "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
+const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
+
+TLista OletusLista() {
+  TLista lista;
+  for (int i = 0; i < 100; ++i) {
+    lista.push_back(OletusNimi);
+    lista.push_back("0");
+  }
+  return lista;
+}
+
+// The bytes a list file must hold: CR LF after every line.
+std::string Tiedostona(const TLista& lista) {
+  std::string tavut;
+  for (const auto& rivi : lista) tavut += rivi + "\r\n";
+  return tavut;
+}
+
+// 100 entries, each with its own name, so a test sees which one moved or left;
+// the given scores first, then 0.
+TLista ListaPisteista(const std::vector<std::string>& pisteet) {
+  TLista lista;
+  for (int r = 1; r <= 100; ++r) {
+    lista.push_back("Pelaaja " + std::to_string(r));
+    lista.push_back(r <= static_cast<int>(pisteet.size()) ? pisteet[r - 1] : "0");
+  }
+  return lista;
+}
+
+std::string Kentaksi(const std::string& nimi) { return nimi + std::string(25 - nimi.size(), ' '); }
+
+class Parhaat : public ::testing::Test {
+ protected:
+  // A finished IM addition series with the given points, ready to be recorded.
+  void Lopeta(std::int32_t pisteet) {
+    tila.SarjaAloitettu = true;
+    tila.Pisteet = pisteet;
+    tila.LaskuLaji = llYhteen;
+  }
+
+  fs::path A() const { return kansio.Polku() / "LaskuA.dat"; }
+  fs::path B() const { return kansio.Polku() / "LaskuB.dat"; }
+
+  testi::TTilapainenKansio kansio;
+  THarjoitusTila tila;
+  testi::TDialogiTallentaja dialogit;
+};
+
+TEST_F(Parhaat, MissingFilesAreRebuiltAndWrittenAtOnceButNotAgainUnchanged) {
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(dialogit.viestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
+  EXPECT_EQ(tila.IMParhaat, OletusLista());
+  EXPECT_EQ(tila.TVParhaat, OletusLista());
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+  EXPECT_FALSE(tila.TVParhaatMuuttunut);
+  EXPECT_EQ(LueTavut(A()), Tiedostona(OletusLista()));
+  EXPECT_EQ(LueTavut(B()), Tiedostona(OletusLista()));
+
+  // Changed on disk meanwhile: a write at the end would show as the default bytes again.
+  KirjoitaTavut(A(), "koskematon A");
+  KirjoitaTavut(B(), "koskematon B");
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(dialogit.viestit.size(), 2u);
+  EXPECT_EQ(LueTavut(A()), "koskematon A");
+  EXPECT_EQ(LueTavut(B()), "koskematon B");
+  EXPECT_TRUE(tila.IMParhaat.empty());
+  EXPECT_TRUE(tila.TVParhaat.empty());
+  EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  KirjoitaTavut(B(), "koskematon B");
+  Lopeta(3);
+  dialogit.vastaukset = {"Liisa"};
+  KirjaaIMTulos(tila, dialogit);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+
+  TLista odotettu = OletusLista();
+  odotettu.insert(odotettu.begin(), {"(+) " + Kentaksi("Liisa"), "3"});
+  odotettu.resize(200);
+  EXPECT_EQ(LueTavut(A()), Tiedostona(odotettu));
+  EXPECT_EQ(LueTavut(B()), "koskematon B");
+  EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+TEST_F(Parhaat, AFileThatOpensButCannotBeReadIsKept) {
+  // A folder in the file's place opens but gives a read error.
+  fs::create_directory(A());
+  KirjoitaTavut(A() / "sisalla", "x");
+  KirjoitaTavut(B(), Tiedostona(OletusLista()));
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(dialogit.viestit, std::vector<std::string>{KadonnutA});
+  EXPECT_EQ(tila.IMParhaat, OletusLista());
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+  EXPECT_TRUE(fs::is_directory(A()));
+
+  // A result makes the list changed; its write then fails and harms nothing.
+  Lopeta(1);
+  dialogit.vastaukset = {"Aino"};
+  KirjaaIMTulos(tila, dialogit);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(dialogit.viestit.back(), TallennusA);
+  EXPECT_EQ(LueTavut(A() / "sisalla"), "x");
+  EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+TEST_F(Parhaat, OddFilesAreTakenUnchangedAndKeepTheirBytes) {
+  const std::string a("eka\rtoka\n\nkolmas\r\n\0ei luettu\r\n", 30);
+  const std::string b = "1\r\n2\r\nviimeinen ilman rivinvaihtoa";
+  KirjoitaTavut(A(), a);
+  KirjoitaTavut(B(), b);
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(tila.IMParhaat, (TLista{"eka", "toka", "", "kolmas"}));
+  EXPECT_EQ(tila.TVParhaat, (TLista{"1", "2", "viimeinen ilman rivinvaihtoa"}));
+
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(LueTavut(A()), a);
+  EXPECT_EQ(LueTavut(B()), b);
+}
+
+TEST_F(Parhaat, ATenLineFileIsRepairedAtTheFirstResultAndWrittenWhole) {
+  const TLista viisi = {"(+) Eka", "50", "(+) Toka", "40", "(+) Kolmas", "30", "(+) Neljas", "20", "(+) Viides", "10"};
+  KirjoitaTavut(A(), Tiedostona(OletusLista()));
+  KirjoitaTavut(B(), Tiedostona(viisi));
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(tila.TVParhaat, viisi);
+  EXPECT_FALSE(tila.TVParhaatMuuttunut);
+
+  tila.SarjaAloitettu = true;
+  tila.Pisteet = 5;
+  tila.LaskuLaji = llVahennys;
+  dialogit.vastaukset = {"Pekka"};
+  KirjaaTVTulos(tila, dialogit);
+  EXPECT_EQ(dialogit.viestit,
+            (std::vector<std::string>{
+                "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.",
+                "Pistemäärällä 5 pääsit sijaluvulle 6."}));
+
+  TLista odotettu = viisi;
+  odotettu.push_back("(-) " + Kentaksi("Pekka"));
+  odotettu.push_back("5");
+  // 100 default entries were appended; the last of them dropped out.
+  for (int i = 0; i < 99; ++i) {
+    odotettu.push_back(OletusNimi);
+    odotettu.push_back("0");
+  }
+  ASSERT_EQ(odotettu.size(), 210u);
+  EXPECT_EQ(tila.TVParhaat, odotettu);
+
+  KirjoitaTavut(A(), "koskematon A");
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(LueTavut(B()), Tiedostona(odotettu));
+  EXPECT_EQ(LueTavut(A()), "koskematon A");
+}
+
+// Where a result goes: the rank, or 0 when it does not reach the list.
+struct TSijaTapaus {
+  const char* nimi;
+  std::vector<std::string> pisteet;  // of the first entries; the rest score 0
+  std::int32_t uudet;
+  int sija;
+  const char* viesti;
+};
+
+void PrintTo(const TSijaTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+
+class ResultPlace : public Parhaat, public ::testing::WithParamInterface<TSijaTapaus> {};
+
+TEST_P(ResultPlace, GoesBelowEveryEqualOrBetterScore) {
+  const TSijaTapaus& tapaus = GetParam();
+  const TLista alku = ListaPisteista(tapaus.pisteet);
+  tila.IMParhaat = alku;
+  Lopeta(tapaus.uudet);
+  dialogit.vastaukset = {"Uusi"};
+  KirjaaIMTulos(tila, dialogit);
+
+  if (tapaus.sija == 0) {
+    EXPECT_TRUE(dialogit.kysytytOletukset.empty());
+    EXPECT_TRUE(dialogit.viestit.empty());
+    EXPECT_EQ(tila.IMParhaat, alku);
+    EXPECT_FALSE(tila.IMParhaatMuuttunut);
+    return;
+  }
+  EXPECT_EQ(dialogit.viestit, std::vector<std::string>{tapaus.viesti});
+  EXPECT_TRUE(tila.IMParhaatMuuttunut);
+  const TLista& lista = tila.IMParhaat;
+  ASSERT_EQ(lista.size(), 200u);
+  const auto uusi = static_cast<std::size_t>(2 * (tapaus.sija - 1));
+  for (std::size_t i = 0; i < uusi; ++i) EXPECT_EQ(lista[i], alku[i]) << i;
+  EXPECT_EQ(lista[uusi], "(+) " + Kentaksi("Uusi"));
+  EXPECT_EQ(lista[uusi + 1], std::to_string(tapaus.uudet));
+  // The entries below move down one place; the former entry 100 leaves.
+  for (std::size_t i = uusi + 2; i < 200; ++i) EXPECT_EQ(lista[i], alku[i - 2]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, ResultPlace,
+    ::testing::Values(
+        TSijaTapaus{"ZeroOnDefaultList", {}, 0, 0, ""},
+        TSijaTapaus{"OneOnDefaultList", {}, 1, 1, "Pistemäärällä 1 pääsit sijaluvulle 1."},
+        TSijaTapaus{"NegativeOnDefaultList", {}, -1, 0, ""},
+        TSijaTapaus{"EqualScoresStayAbove", {"9", "7", "5", "5", "3"}, 5, 5, "Pistemäärällä 5 pääsit sijaluvulle 5."},
+        TSijaTapaus{"Best", {"9", "7", "5", "5", "3"}, 10, 1, "Pistemäärällä 10 pääsit sijaluvulle 1."},
+        TSijaTapaus{"LastPlace", std::vector<std::string>(99, "5"), 1, 100, "Pistemäärällä 1 pääsit sijaluvulle 100."},
+        TSijaTapaus{"FullOfEqualScores", std::vector<std::string>(100, "5"), 5, 0, ""},
+        TSijaTapaus{"SignSpacesAndHex", {"$10", " +7"}, 8, 2, "Pistemäärällä 8 pääsit sijaluvulle 2."},
+        TSijaTapaus{"BadScoreBelowThePlaceIsNotReached", {"9", "1", "abc"}, 5, 2, "Pistemäärällä 5 pääsit sijaluvulle 2."},
+        TSijaTapaus{"NegativeScores", {"-3", "-7"}, -5, 2, "Pistemäärällä -5 pääsit sijaluvulle 2."}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+TEST_F(Parhaat, NothingHappensForASeriesNotStarted) {
+  const TLista lyhyt = {"a", "1", "b"};
+  tila.IMParhaat = lyhyt;
+  tila.Pisteet = 50;
+  tila.SarjaAloitettu = false;
+  KirjaaIMTulos(tila, dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_TRUE(dialogit.kysytytOletukset.empty());
+  EXPECT_EQ(tila.IMParhaat, lyhyt);
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+}
+
+TEST_F(Parhaat, ARefusedNameChangesNothing) {
+  for (bool muuttunut : {false, true}) {
+    SCOPED_TRACE(muuttunut);
+    tila.IMParhaat = ListaPisteista({"9"});
+    tila.IMParhaatMuuttunut = muuttunut;
+    tila.Nimi = "Aiempi";
+    Lopeta(5);
+    dialogit.vastaukset = {std::nullopt};
+    dialogit.kysytytOletukset.clear();
+    KirjaaIMTulos(tila, dialogit);
+    EXPECT_EQ(dialogit.kysytytOletukset, std::vector<std::string>{"Aiempi"});
+    EXPECT_TRUE(dialogit.viestit.empty());
+    EXPECT_EQ(tila.IMParhaat, ListaPisteista({"9"}));
+    EXPECT_EQ(tila.IMParhaatMuuttunut, muuttunut);
+    EXPECT_EQ(tila.Nimi, "Aiempi");
+  }
+}
+
+struct TNimiTapaus {
+  const char* nimi;
+  std::string annettu;
+  std::string kentta;  // the 25 characters stored
+};
+
+void PrintTo(const TNimiTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+
+class NameField : public Parhaat, public ::testing::WithParamInterface<TNimiTapaus> {};
+
+TEST_P(NameField, IsExactly25CharactersAndOfferedAgain) {
+  const TNimiTapaus& tapaus = GetParam();
+  ASSERT_EQ(tapaus.kentta.size(), 25u);
+  tila.IMParhaat = OletusLista();
+  Lopeta(1);
+  dialogit.vastaukset = {tapaus.annettu, "Toinen"};
+  KirjaaIMTulos(tila, dialogit);
+  EXPECT_EQ(tila.Nimi, tapaus.kentta);
+  EXPECT_EQ(tila.IMParhaat[0], "(+) " + tapaus.kentta);
+
+  Lopeta(2);
+  KirjaaIMTulos(tila, dialogit);
+  EXPECT_EQ(dialogit.kysytytOletukset, (std::vector<std::string>{"", tapaus.kentta}));
+
+  // The file still holds one line per line of the list.
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  const TLista luettu = JaaRiveiksi(LueTavut(A()));
+  ASSERT_EQ(luettu.size(), 200u);
+  EXPECT_EQ(luettu[2], "(+) " + tapaus.kentta);
+}
+
+const std::string Aakkoset = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";  // 40 characters
+
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, NameField,
+    ::testing::Values(
+        TNimiTapaus{"Forty", Aakkoset, Aakkoset.substr(0, 25)},
+        TNimiTapaus{"Empty", "", std::string(25, ' ')},
+        TNimiTapaus{"Short", "Liisa", Kentaksi("Liisa")},
+        TNimiTapaus{"TwentyFive", Aakkoset.substr(0, 25), Aakkoset.substr(0, 25)},
+        TNimiTapaus{"TwentySix", Aakkoset.substr(0, 26), Aakkoset.substr(0, 25)},
+        TNimiTapaus{"TwentySeven", Aakkoset.substr(0, 27), Aakkoset.substr(0, 25)},
+        TNimiTapaus{"TwentyEight", Aakkoset.substr(0, 28), Aakkoset.substr(0, 25)},
+        TNimiTapaus{"TwentyNine", Aakkoset.substr(0, 29), Aakkoset.substr(0, 25)},
+        TNimiTapaus{"TrailingSpacesKept", "Ville   ", Kentaksi("Ville")},
+        TNimiTapaus{"Windows1252Kept", "J\xE4rvinen \xC5sa", Kentaksi("J\xE4rvinen \xC5sa")},
+        TNimiTapaus{"ControlCharactersBecomeSpaces", std::string("Matti\tM\r\n\0x\x7F\x1F", 13),
+                    Kentaksi("Matti M   x  ")}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+class OperationTag : public Parhaat, public ::testing::WithParamInterface<std::pair<int, std::string>> {};
+
+TEST_P(OperationTag, BeginsTheNameLine) {
+  tila.IMParhaat = OletusLista();
+  Lopeta(1);
+  tila.LaskuLaji = static_cast<TLaskuLaji>(GetParam().first);
+  dialogit.vastaukset = {"Aino"};
+  KirjaaIMTulos(tila, dialogit);
+  EXPECT_EQ(tila.IMParhaat[0], GetParam().second + Kentaksi("Aino"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parhaat, OperationTag,
+                         ::testing::Values(std::pair{1, "(+) "}, std::pair{2, "(-) "}, std::pair{3, "(*) "},
+                                           std::pair{4, "(/) "}, std::pair{0, "( ) "}, std::pair{9, "( ) "}));
+
+struct TVirheTapaus {
+  const char* nimi;
+  TLista lista;
+  bool korjattu;  // the list was short and got the default entries first
+};
+
+void PrintTo(const TVirheTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+
+class BadScore : public Parhaat, public ::testing::WithParamInterface<TVirheTapaus> {};
+
+TEST_P(BadScore, ReachedInTheScanFailsTheRecording) {
+  const TVirheTapaus& tapaus = GetParam();
+  tila.IMParhaat = tapaus.lista;
+  Lopeta(10);
+  EXPECT_THROW(KirjaaIMTulos(tila, dialogit), EMuunnosVirhe);
+  EXPECT_TRUE(dialogit.kysytytOletukset.empty());
+  TLista odotettu = tapaus.lista;
+  if (tapaus.korjattu) {
+    const TLista oletus = OletusLista();
+    odotettu.insert(odotettu.end(), oletus.begin(), oletus.end());
+    EXPECT_EQ(dialogit.viestit, std::vector<std::string>{"Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r"
+                                                         "Nöpsä tekee uuden listan."});
+  } else {
+    EXPECT_TRUE(dialogit.viestit.empty());
+  }
+  EXPECT_EQ(tila.IMParhaat, odotettu);
+  EXPECT_EQ(tila.IMParhaatMuuttunut, tapaus.korjattu);
+}
+
+TLista YlimaarainenRiviAlussa() {
+  TLista lista = OletusLista();
+  lista.insert(lista.begin(), OletusNimi);
+  return lista;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parhaat, BadScore,
+                         ::testing::Values(TVirheTapaus{"TrailingSpace", ListaPisteista({"20", "12 "}), false},
+                                           TVirheTapaus{"Letters", ListaPisteista({"20", "abc"}), false},
+                                           TVirheTapaus{"EmptyLine", ListaPisteista({""}), false},
+                                           TVirheTapaus{"TooBigForInt32", ListaPisteista({"2147483648"}), false},
+                                           TVirheTapaus{"NameWhereAScoreBelongs", YlimaarainenRiviAlussa(), false},
+                                           TVirheTapaus{"ShortListRepairStays", {"A", "20", "B", "abc"}, true}),
+                         [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+TEST_F(Parhaat, OnlyTheFirst100EntriesOfALongListCount) {
+  TLista alku = ListaPisteista({});
+  for (int i = 0; i < 25; ++i) {
+    alku.push_back("Ylimaarainen " + std::to_string(i));
+    alku.push_back(i == 0 ? "-5" : "abc");
+  }
+  tila.IMParhaat = alku;
+  Lopeta(0);
+  KirjaaIMTulos(tila, dialogit);  // entry 101 scores below 0 and 102 is no number: neither is looked at
+  EXPECT_EQ(tila.IMParhaat, alku);
+
+  Lopeta(1);
+  dialogit.vastaukset = {"Aino"};
+  KirjaaIMTulos(tila, dialogit);
+  EXPECT_EQ(dialogit.viestit, std::vector<std::string>{"Pistemäärällä 1 pääsit sijaluvulle 1."});
+  ASSERT_EQ(tila.IMParhaat.size(), 250u);
+  EXPECT_EQ(tila.IMParhaat[0], "(+) " + Kentaksi("Aino"));
+  // Every line moves down two places; the last two lines of the list drop out.
+  EXPECT_EQ(TLista(tila.IMParhaat.begin() + 2, tila.IMParhaat.end()), TLista(alku.begin(), alku.end() - 2));
+}
+
+// The two members of each pair work on their own list, flag and file name.
+struct TPari {
+  const char* nimi;
+  void (*Kirjaa)(THarjoitusTila&, TDialogit&);
+  void (*Oletus)(THarjoitusTila&);
+  TLista THarjoitusTila::*Oma;
+  bool THarjoitusTila::*OmaMuuttunut;
+  TLista THarjoitusTila::*Toinen;
+  bool THarjoitusTila::*ToinenMuuttunut;
+  const char* tiedosto;
+};
+
+void PrintTo(const TPari& pari, std::ostream* virta) { *virta << pari.nimi; }
+
+class ListPair : public Parhaat, public ::testing::WithParamInterface<TPari> {};
+
+TEST_P(ListPair, RecordingRepairsAndFillsOnlyItsOwnList) {
+  const TPari& pari = GetParam();
+  Lopeta(1);
+  dialogit.vastaukset = {"Aino"};
+  pari.Kirjaa(tila, dialogit);
+  EXPECT_EQ(dialogit.viestit,
+            (std::vector<std::string>{"Huippupistelista " + std::string(pari.tiedosto) +
+                                          " on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.",
+                                      "Pistemäärällä 1 pääsit sijaluvulle 1."}));
+  ASSERT_EQ((tila.*pari.Oma).size(), 200u);
+  EXPECT_EQ((tila.*pari.Oma)[0], "(+) " + Kentaksi("Aino"));
+  EXPECT_TRUE(tila.*pari.OmaMuuttunut);
+  EXPECT_TRUE((tila.*pari.Toinen).empty());
+  EXPECT_FALSE(tila.*pari.ToinenMuuttunut);
+}
+
+TEST_P(ListPair, DefaultEntriesFollowTheLinesThere) {
+  const TPari& pari = GetParam();
+  tila.*pari.Oma = {"vanha", "7"};
+  pari.Oletus(tila);
+  TLista odotettu = {"vanha", "7"};
+  const TLista oletus = OletusLista();
+  odotettu.insert(odotettu.end(), oletus.begin(), oletus.end());
+  EXPECT_EQ(tila.*pari.Oma, odotettu);
+  EXPECT_TRUE(tila.*pari.OmaMuuttunut);
+  EXPECT_TRUE((tila.*pari.Toinen).empty());
+  EXPECT_FALSE(tila.*pari.ToinenMuuttunut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parhaat, ListPair,
+                         ::testing::Values(TPari{"IM", KirjaaIMTulos, OletusIMParhaat, &THarjoitusTila::IMParhaat,
+                                                 &THarjoitusTila::IMParhaatMuuttunut, &THarjoitusTila::TVParhaat,
+                                                 &THarjoitusTila::TVParhaatMuuttunut, "LaskuA.dat"},
+                                           TPari{"TV", KirjaaTVTulos, OletusTVParhaat, &THarjoitusTila::TVParhaat,
+                                                 &THarjoitusTila::TVParhaatMuuttunut, &THarjoitusTila::IMParhaat,
+                                                 &THarjoitusTila::IMParhaatMuuttunut, "LaskuB.dat"}),
+                         [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+struct TJakoTapaus {
+  const char* nimi;
+  std::string tavut;
+  TLista rivit;
+};
+
+void PrintTo(const TJakoTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+
+class SplitLines : public ::testing::TestWithParam<TJakoTapaus> {};
+
+TEST_P(SplitLines, AtEveryKindOfLineEnd) { EXPECT_EQ(JaaRiveiksi(GetParam().tavut), GetParam().rivit); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, SplitLines,
+    ::testing::Values(TJakoTapaus{"Empty", "", {}}, TJakoTapaus{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      TJakoTapaus{"LoneCr", "a\rb\r", {"a", "b"}}, TJakoTapaus{"LoneLf", "a\nb\n", {"a", "b"}},
+                      TJakoTapaus{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+                      TJakoTapaus{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
+                      TJakoTapaus{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
+                      TJakoTapaus{"OnlyLineEnds", "\r\n\n\r", {"", "", ""}},
+                      TJakoTapaus{"ZeroByteEndsTheText", std::string("a\r\nb\0c\r\nd", 10), {"a", "b"}},
+                      TJakoTapaus{"ZeroByteFirst", std::string("\0a\r\n", 4), {}},
+                      TJakoTapaus{"Windows1252Bytes", "J\xE4rvi \x80\r\n", {"J\xE4rvi \x80"}}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+// ---- permissions: these steps run as an ordinary user (see IlmanPaakayttajaa)
+
+TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
+  KirjoitaTavut(A(), "vanha\r\n");
+  fs::permissions(A(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  tila.IMParhaat = ListaPisteista({"3"});
+  tila.IMParhaatMuuttunut = true;
+  tila.TVParhaat = ListaPisteista({"4"});
+  tila.TVParhaatMuuttunut = true;
+
+  const auto viestit = IlmanPaakayttajaa([&] {
+    TallennaParhaat(tila, kansio.Polku(), dialogit);
+    return dialogit.viestit;
+  });
+  EXPECT_EQ(viestit, std::vector<std::string>{TallennusA});
+  EXPECT_EQ(LueTavut(A()), "vanha\r\n");
+  EXPECT_EQ(LueTavut(B()), Tiedostona(ListaPisteista({"4"})));
+  EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
+  KirjoitaTavut(A(), "vanha\r\n");
+  fs::permissions(A(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+  fs::permissions(kansio.Polku(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  tila.IMParhaat = ListaPisteista({"3"});
+  tila.IMParhaatMuuttunut = true;
+  tila.TVParhaat = ListaPisteista({"4"});
+  tila.TVParhaatMuuttunut = true;
+
+  const auto viestit = IlmanPaakayttajaa([&] {
+    TallennaParhaat(tila, kansio.Polku(), dialogit);
+    return dialogit.viestit;
+  });
+  EXPECT_EQ(viestit, std::vector<std::string>{TallennusB});  // LaskuB.dat would be a new file
+  EXPECT_EQ(LueTavut(A()), Tiedostona(ListaPisteista({"3"})));
+  EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});
+}
+
+TEST_F(Parhaat, AFailedWriteAtStartLeavesTheDefaultListsInMemory) {
+  fs::permissions(kansio.Polku(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const auto havainnot = IlmanPaakayttajaa([&] {
+    LataaParhaat(tila, kansio.Polku(), dialogit);
+    auto rivit = dialogit.viestit;
+    rivit.push_back(tila.IMParhaat == OletusLista() && tila.TVParhaat == OletusLista() ? "default lists"
+                                                                                       : "other lists");
+    rivit.push_back(tila.IMParhaatMuuttunut || tila.TVParhaatMuuttunut ? "changed" : "unchanged");
+    return rivit;
+  });
+  EXPECT_EQ(havainnot, (std::vector<std::string>{KadonnutA, TallennusA, KadonnutB, TallennusB, "default lists",
+                                                 "unchanged"}));
+  EXPECT_TRUE(Nimet(kansio.Polku()).empty());
+}
+
+TEST_F(Parhaat, AReplacedFileKeepsItsPermissions) {
+  KirjoitaTavut(A(), "vanha\r\n");
+  const auto oikeudet = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write;
+  fs::permissions(A(), oikeudet);
+  struct stat ennen {};
+  ASSERT_EQ(stat(A().c_str(), &ennen), 0);
+  tila.IMParhaat = ListaPisteista({"3"});
+  tila.IMParhaatMuuttunut = true;
+
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(LueTavut(A()), Tiedostona(ListaPisteista({"3"})));
+  EXPECT_EQ(fs::status(A()).permissions(), oikeudet);
+  // A new file took the old one's place whole: it was never written over in part.
+  struct stat jalkeen {};
+  ASSERT_EQ(stat(A().c_str(), &jalkeen), 0);
+  EXPECT_NE(jalkeen.st_ino, ennen.st_ino);
+  EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});
+}
+
+}  // namespace
+}  // namespace nopsa

@@ -1,0 +1,112 @@
+// File helpers for the tests of the list files: a fresh folder per test, whole
+// files as bytes, and a way to meet file permissions even when the tests run
+// as root.
+#pragma once
+
+#include <grp.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nopsa::testi {
+
+// A new empty folder, removed with everything in it when the object goes.
+// Anyone may enter and write it, so a step run as another user can use it.
+class TTilapainenKansio {
+ public:
+  TTilapainenKansio() {
+    std::string malli = (std::filesystem::temp_directory_path() / "nopsa-lists-XXXXXX").string();
+    if (mkdtemp(malli.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    polku_ = malli;
+    std::filesystem::permissions(polku_, std::filesystem::perms::all);
+  }
+  ~TTilapainenKansio() {
+    std::error_code virhe;
+    // A test may have left the folder read-only; its entries could not go.
+    std::filesystem::permissions(polku_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 virhe);
+    std::filesystem::remove_all(polku_, virhe);
+  }
+  TTilapainenKansio(const TTilapainenKansio&) = delete;
+  TTilapainenKansio& operator=(const TTilapainenKansio&) = delete;
+
+  const std::filesystem::path& Polku() const { return polku_; }
+
+ private:
+  std::filesystem::path polku_;
+};
+
+inline std::string LueTavut(const std::filesystem::path& tiedosto) {
+  std::ifstream virta(tiedosto, std::ios::binary);
+  if (!virta) throw std::runtime_error("cannot read " + tiedosto.string());
+  return {std::istreambuf_iterator<char>(virta), std::istreambuf_iterator<char>()};
+}
+
+inline void KirjoitaTavut(const std::filesystem::path& tiedosto, const std::string& tavut) {
+  std::ofstream virta(tiedosto, std::ios::binary | std::ios::trunc);
+  virta << tavut;
+  if (!virta) throw std::runtime_error("cannot write " + tiedosto.string());
+}
+
+// The names in a folder, to see that no temporary file was left behind.
+inline std::set<std::string> Nimet(const std::filesystem::path& kansio) {
+  std::set<std::string> nimet;
+  for (const auto& kohta : std::filesystem::directory_iterator(kansio)) nimet.insert(kohta.path().filename());
+  return nimet;
+}
+
+// Root writes any file whatever its mode, so a step that must meet a read-only
+// file or folder runs, when the tests run as root (as on the build server), in
+// a child process as the user "nobody"; otherwise here directly. The step
+// returns what it observed; the lines come back through a pipe. A child that
+// cannot drop its rights fails the test rather than skipping it.
+inline std::vector<std::string> IlmanPaakayttajaa(const std::function<std::vector<std::string>()>& askel) {
+  if (geteuid() != 0) return askel();
+  constexpr uid_t Nobody = 65534;
+  int putki[2];
+  if (pipe(putki) != 0) throw std::runtime_error("pipe failed");
+  const pid_t lapsi = fork();
+  if (lapsi < 0) throw std::runtime_error("fork failed");
+  if (lapsi == 0) {
+    close(putki[0]);
+    if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(3);
+    int paluu = 0;
+    try {
+      std::string tavut;
+      for (const std::string& rivi : askel()) tavut += rivi + '\0';
+      for (std::size_t kirjoitettu = 0; kirjoitettu < tavut.size();) {
+        const ssize_t n = write(putki[1], tavut.data() + kirjoitettu, tavut.size() - kirjoitettu);
+        if (n <= 0) _exit(5);
+        kirjoitettu += static_cast<std::size_t>(n);
+      }
+    } catch (...) {
+      paluu = 4;
+    }
+    _exit(paluu);
+  }
+  close(putki[1]);
+  std::string tavut;
+  char puskuri[4096];
+  for (ssize_t n; (n = read(putki[0], puskuri, sizeof puskuri)) > 0;) tavut.append(puskuri, static_cast<std::size_t>(n));
+  close(putki[0]);
+  int tila = 0;
+  waitpid(lapsi, &tila, 0);
+  if (!WIFEXITED(tila) || WEXITSTATUS(tila) != 0)
+    throw std::runtime_error("the step as user nobody failed, wait status " + std::to_string(tila));
+  std::vector<std::string> rivit;
+  for (std::size_t alku = 0, loppu; (loppu = tavut.find('\0', alku)) != std::string::npos; alku = loppu + 1)
+    rivit.push_back(tavut.substr(alku, loppu - alku));
+  return rivit;
+}
+
+}  // namespace nopsa::testi
