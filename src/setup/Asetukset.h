@@ -1,0 +1,56 @@
+// The rules of the IM settings window that need no window: the settings check
+// that corrects the digit counts of one operation before a sample or a series,
+// and the choice of the sample text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Global.h"
+#include "engine/Satunnainen.h"
+
+namespace nopsa {
+
+// The five digit fields of the operand table, operand 1 at [0].
+using TNumeroRivi = std::array<std::uint8_t, Operandeja>;
+
+// One correction of a settings check: the digit fields as the rule left them,
+// and the rule's message (UTF-8, line breaks as LF CR).
+struct TAsetusKorjaus {
+  TNumeroRivi Rivi{};
+  std::string Viesti;
+};
+
+// The outcome of a settings check: the corrections in the order the rules made
+// them, each shown and told before the next, and the digit fields at the end.
+struct TAsetusTarkistus {
+  TNumeroRivi Rivi{};
+  std::vector<TAsetusKorjaus> Korjaukset;
+};
+
+// The settings check of the sample button, for the row of one operation. The
+// window writes the corrected row into its fields and stores it; nothing here
+// touches the exercise state, so each rule sees the row the one before it left.
+TAsetusTarkistus TarkistaAsetukset(TLaskuLaji laji, bool alleNollan, TNumeroRivi rivi);
+
+// The single rules; each returns true when it changed the row.
+// Order rule: an operand with more digits than the one before it gets that one's.
+bool JarjestysSaanto(TNumeroRivi& rivi);
+// Digit-sum rule: at most 8 digits in all, taken from the last operands first.
+bool NumeroSummaSaanto(TNumeroRivi& rivi);
+// Operand-count rule: at least two operands, else 1, 1, 0, 0, 0.
+bool LukumaaraSaanto(TNumeroRivi& rivi);
+
+// Decimals are offered only in addition and subtraction.
+bool DesimaalitSallittu(TLaskuLaji laji);
+
+// The expression text the generator last made for the operation.
+const std::string& MalliTeksti(const THarjoitusTila& tila, TLaskuLaji laji);
+
+// Draws a sample question of the operation from the stored settings, exactly as
+// a question of a series of the current Sarja, and gives its expression text.
+const std::string& UusiMalli(THarjoitusTila& tila, TSatunnainen& satunnainen, TLaskuLaji laji);
+
+}  // namespace nopsa
