@@ -20,8 +20,10 @@ struct TListanKuvaus {
   std::string_view Tiedosto;
 };
 
-constexpr TListanKuvaus IMLista{&THarjoitusTila::IMParhaat, &THarjoitusTila::IMParhaatMuuttunut, IMTiedosto};
-constexpr TListanKuvaus TVLista{&THarjoitusTila::TVParhaat, &THarjoitusTila::TVParhaatMuuttunut, TVTiedosto};
+constexpr TListanKuvaus IMLista{&THarjoitusTila::IMParhaat, &THarjoitusTila::IMParhaatMuuttunut,
+                                IMTiedosto};
+constexpr TListanKuvaus TVLista{&THarjoitusTila::TVParhaat, &THarjoitusTila::TVParhaatMuuttunut,
+                                TVTiedosto};
 
 constexpr int Merkintoja = 100;
 constexpr std::size_t ListanRiveja = 2 * Merkintoja;
@@ -35,7 +37,8 @@ std::string KadonnutAlussa(const TListanKuvaus& kuvaus) {
 }
 
 std::string KadonnutKirjattaessa(const TListanKuvaus& kuvaus) {
-  return "Huippupistelista " + std::string(kuvaus.Tiedosto) + " on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.";
+  return "Huippupistelista " + std::string(kuvaus.Tiedosto) +
+         " on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.";
 }
 
 std::string TallennusEpaonnistui(const TListanKuvaus& kuvaus) {
@@ -76,8 +79,8 @@ void OletusParhaat(THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
   tila.*kuvaus.Muuttunut = true;
 }
 
-void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const std::filesystem::path& kansio,
-                TDialogit& dialogit) {
+void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
+                const std::filesystem::path& kansio, TDialogit& dialogit) {
   TLista& lista = tila.*kuvaus.Lista;
   const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
   switch (LueLista(tiedosto, lista)) {
@@ -98,8 +101,8 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const std::fi
   tila.*kuvaus.Muuttunut = false;
 }
 
-void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const std::filesystem::path& kansio,
-                   TDialogit& dialogit) {
+void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
+                   const std::filesystem::path& kansio, TDialogit& dialogit) {
   if (tila.*kuvaus.Muuttunut && !KirjoitaLista(kansio / kuvaus.Tiedosto, tila.*kuvaus.Lista))
     dialogit.Viesti(TallennusEpaonnistui(kuvaus));
   TLista().swap(tila.*kuvaus.Lista);
@@ -131,13 +134,15 @@ void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, TDialogit& d
   tila.Nimi.resize(NimikentanPituus, ' ');
 
   const auto paikka = lista.begin() + 2 * (sija - 1);
-  lista.insert(paikka, {std::string(LajinMerkki(tila.LaskuLaji)) + tila.Nimi, std::to_string(tila.Pisteet)});
+  lista.insert(
+      paikka, {std::string(LajinMerkki(tila.LaskuLaji)) + tila.Nimi, std::to_string(tila.Pisteet)});
   // The list keeps its length: the last two lines drop out, for a list of 200
   // lines the former entry 100.
   lista.pop_back();
   lista.pop_back();
 
-  dialogit.Viesti("Pistemäärällä " + std::to_string(tila.Pisteet) + " pääsit sijaluvulle " + std::to_string(sija) + ".");
+  dialogit.Viesti("Pistemäärällä " + std::to_string(tila.Pisteet) + " pääsit sijaluvulle " +
+                  std::to_string(sija) + ".");
 }
 
 bool KirjoitaKaikki(int kahva, std::string_view tavut) {
@@ -247,15 +252,24 @@ void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDi
   LataaLista(tila, TVLista, kansio, dialogit);
 }
 
-void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit) {
+void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio,
+                     TDialogit& dialogit) {
   TallennaLista(tila, IMLista, kansio, dialogit);
   TallennaLista(tila, TVLista, kansio, dialogit);
 }
 
-void OletusIMParhaat(THarjoitusTila& tila) { OletusParhaat(tila, IMLista); }
-void OletusTVParhaat(THarjoitusTila& tila) { OletusParhaat(tila, TVLista); }
+void OletusIMParhaat(THarjoitusTila& tila) {
+  OletusParhaat(tila, IMLista);
+}
+void OletusTVParhaat(THarjoitusTila& tila) {
+  OletusParhaat(tila, TVLista);
+}
 
-void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit) { KirjaaTulos(tila, TVLista, dialogit); }
-void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit) { KirjaaTulos(tila, IMLista, dialogit); }
+void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit) {
+  KirjaaTulos(tila, TVLista, dialogit);
+}
+void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit) {
+  KirjaaTulos(tila, IMLista, dialogit);
+}
 
 }  // namespace nopsa

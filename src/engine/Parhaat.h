@@ -19,7 +19,8 @@ inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
 void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit);
 
 // Writes each changed list back and releases both lists.
-void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit);
+void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio,
+                     TDialogit& dialogit);
 
 // Append the 100 default entries and set the list's changed flag.
 void OletusIMParhaat(THarjoitusTila& tila);

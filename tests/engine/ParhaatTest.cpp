@@ -1,5 +1,3 @@
-#include "engine/Parhaat.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 #include "DialogiTallentaja.h"
 #include "TiedostoApu.h"
 #include "engine/Numerot.h"
+#include "engine/Parhaat.h"
 
 namespace nopsa {
 namespace {
@@ -21,8 +20,10 @@ using testi::LueTavut;
 using testi::Nimet;
 
 const std::string OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
-const std::string KadonnutA = "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-const std::string KadonnutB = "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::string KadonnutA =
+    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::string KadonnutB =
+    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
 const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
 const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
 
@@ -53,7 +54,9 @@ TLista ListaPisteista(const std::vector<std::string>& pisteet) {
   return lista;
 }
 
-std::string Kentaksi(const std::string& nimi) { return nimi + std::string(25 - nimi.size(), ' '); }
+std::string Kentaksi(const std::string& nimi) {
+  return nimi + std::string(25 - nimi.size(), ' ');
+}
 
 class Parhaat : public ::testing::Test {
  protected:
@@ -150,7 +153,8 @@ TEST_F(Parhaat, OddFilesAreTakenUnchangedAndKeepTheirBytes) {
 }
 
 TEST_F(Parhaat, ATenLineFileIsRepairedAtTheFirstResultAndWrittenWhole) {
-  const TLista viisi = {"(+) Eka", "50", "(+) Toka", "40", "(+) Kolmas", "30", "(+) Neljas", "20", "(+) Viides", "10"};
+  const TLista viisi = {"(+) Eka", "50",         "(+) Toka", "40",         "(+) Kolmas",
+                        "30",      "(+) Neljas", "20",       "(+) Viides", "10"};
   KirjoitaTavut(A(), Tiedostona(OletusLista()));
   KirjoitaTavut(B(), Tiedostona(viisi));
   LataaParhaat(tila, kansio.Polku(), dialogit);
@@ -163,10 +167,11 @@ TEST_F(Parhaat, ATenLineFileIsRepairedAtTheFirstResultAndWrittenWhole) {
   tila.LaskuLaji = llVahennys;
   dialogit.vastaukset = {"Pekka"};
   KirjaaTVTulos(tila, dialogit);
-  EXPECT_EQ(dialogit.viestit,
-            (std::vector<std::string>{
-                "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.",
-                "Pistemäärällä 5 pääsit sijaluvulle 6."}));
+  EXPECT_EQ(
+      dialogit.viestit,
+      (std::vector<std::string>{
+          "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.",
+          "Pistemäärällä 5 pääsit sijaluvulle 6."}));
 
   TLista odotettu = viisi;
   odotettu.push_back("(-) " + Kentaksi("Pekka"));
@@ -194,7 +199,9 @@ struct TSijaTapaus {
   const char* viesti;
 };
 
-void PrintTo(const TSijaTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+void PrintTo(const TSijaTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
 
 class ResultPlace : public Parhaat, public ::testing::WithParamInterface<TSijaTapaus> {};
 
@@ -231,13 +238,25 @@ INSTANTIATE_TEST_SUITE_P(
         TSijaTapaus{"ZeroOnDefaultList", {}, 0, 0, ""},
         TSijaTapaus{"OneOnDefaultList", {}, 1, 1, "Pistemäärällä 1 pääsit sijaluvulle 1."},
         TSijaTapaus{"NegativeOnDefaultList", {}, -1, 0, ""},
-        TSijaTapaus{"EqualScoresStayAbove", {"9", "7", "5", "5", "3"}, 5, 5, "Pistemäärällä 5 pääsit sijaluvulle 5."},
-        TSijaTapaus{"Best", {"9", "7", "5", "5", "3"}, 10, 1, "Pistemäärällä 10 pääsit sijaluvulle 1."},
-        TSijaTapaus{"LastPlace", std::vector<std::string>(99, "5"), 1, 100, "Pistemäärällä 1 pääsit sijaluvulle 100."},
+        TSijaTapaus{"EqualScoresStayAbove",
+                    {"9", "7", "5", "5", "3"},
+                    5,
+                    5,
+                    "Pistemäärällä 5 pääsit sijaluvulle 5."},
+        TSijaTapaus{
+            "Best", {"9", "7", "5", "5", "3"}, 10, 1, "Pistemäärällä 10 pääsit sijaluvulle 1."},
+        TSijaTapaus{"LastPlace", std::vector<std::string>(99, "5"), 1, 100,
+                    "Pistemäärällä 1 pääsit sijaluvulle 100."},
         TSijaTapaus{"FullOfEqualScores", std::vector<std::string>(100, "5"), 5, 0, ""},
-        TSijaTapaus{"SignSpacesAndHex", {"$10", " +7"}, 8, 2, "Pistemäärällä 8 pääsit sijaluvulle 2."},
-        TSijaTapaus{"BadScoreBelowThePlaceIsNotReached", {"9", "1", "abc"}, 5, 2, "Pistemäärällä 5 pääsit sijaluvulle 2."},
-        TSijaTapaus{"NegativeScores", {"-3", "-7"}, -5, 2, "Pistemäärällä -5 pääsit sijaluvulle 2."}),
+        TSijaTapaus{
+            "SignSpacesAndHex", {"$10", " +7"}, 8, 2, "Pistemäärällä 8 pääsit sijaluvulle 2."},
+        TSijaTapaus{"BadScoreBelowThePlaceIsNotReached",
+                    {"9", "1", "abc"},
+                    5,
+                    2,
+                    "Pistemäärällä 5 pääsit sijaluvulle 2."},
+        TSijaTapaus{
+            "NegativeScores", {"-3", "-7"}, -5, 2, "Pistemäärällä -5 pääsit sijaluvulle 2."}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 TEST_F(Parhaat, NothingHappensForASeriesNotStarted) {
@@ -276,7 +295,9 @@ struct TNimiTapaus {
   std::string kentta;  // the 25 characters stored
 };
 
-void PrintTo(const TNimiTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+void PrintTo(const TNimiTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
 
 class NameField : public Parhaat, public ::testing::WithParamInterface<TNimiTapaus> {};
 
@@ -320,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Kentaksi("Matti M   x  ")}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
-class OperationTag : public Parhaat, public ::testing::WithParamInterface<std::pair<int, std::string>> {};
+class OperationTag : public Parhaat,
+                     public ::testing::WithParamInterface<std::pair<int, std::string>> {};
 
 TEST_P(OperationTag, BeginsTheNameLine) {
   tila.IMParhaat = OletusLista();
@@ -332,8 +354,9 @@ TEST_P(OperationTag, BeginsTheNameLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parhaat, OperationTag,
-                         ::testing::Values(std::pair{1, "(+) "}, std::pair{2, "(-) "}, std::pair{3, "(*) "},
-                                           std::pair{4, "(/) "}, std::pair{0, "( ) "}, std::pair{9, "( ) "}));
+                         ::testing::Values(std::pair{1, "(+) "}, std::pair{2, "(-) "},
+                                           std::pair{3, "(*) "}, std::pair{4, "(/) "},
+                                           std::pair{0, "( ) "}, std::pair{9, "( ) "}));
 
 struct TVirheTapaus {
   const char* nimi;
@@ -341,7 +364,9 @@ struct TVirheTapaus {
   bool korjattu;  // the list was short and got the default entries first
 };
 
-void PrintTo(const TVirheTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+void PrintTo(const TVirheTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
 
 class BadScore : public Parhaat, public ::testing::WithParamInterface<TVirheTapaus> {};
 
@@ -355,8 +380,9 @@ TEST_P(BadScore, ReachedInTheScanFailsTheRecording) {
   if (tapaus.korjattu) {
     const TLista oletus = OletusLista();
     odotettu.insert(odotettu.end(), oletus.begin(), oletus.end());
-    EXPECT_EQ(dialogit.viestit, std::vector<std::string>{"Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r"
-                                                         "Nöpsä tekee uuden listan."});
+    EXPECT_EQ(dialogit.viestit,
+              std::vector<std::string>{"Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r"
+                                       "Nöpsä tekee uuden listan."});
   } else {
     EXPECT_TRUE(dialogit.viestit.empty());
   }
@@ -370,14 +396,15 @@ TLista YlimaarainenRiviAlussa() {
   return lista;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parhaat, BadScore,
-                         ::testing::Values(TVirheTapaus{"TrailingSpace", ListaPisteista({"20", "12 "}), false},
-                                           TVirheTapaus{"Letters", ListaPisteista({"20", "abc"}), false},
-                                           TVirheTapaus{"EmptyLine", ListaPisteista({""}), false},
-                                           TVirheTapaus{"TooBigForInt32", ListaPisteista({"2147483648"}), false},
-                                           TVirheTapaus{"NameWhereAScoreBelongs", YlimaarainenRiviAlussa(), false},
-                                           TVirheTapaus{"ShortListRepairStays", {"A", "20", "B", "abc"}, true}),
-                         [](const auto& rivi) { return std::string(rivi.param.nimi); });
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, BadScore,
+    ::testing::Values(TVirheTapaus{"TrailingSpace", ListaPisteista({"20", "12 "}), false},
+                      TVirheTapaus{"Letters", ListaPisteista({"20", "abc"}), false},
+                      TVirheTapaus{"EmptyLine", ListaPisteista({""}), false},
+                      TVirheTapaus{"TooBigForInt32", ListaPisteista({"2147483648"}), false},
+                      TVirheTapaus{"NameWhereAScoreBelongs", YlimaarainenRiviAlussa(), false},
+                      TVirheTapaus{"ShortListRepairStays", {"A", "20", "B", "abc"}, true}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 TEST_F(Parhaat, OnlyTheFirst100EntriesOfALongListCount) {
   TLista alku = ListaPisteista({});
@@ -387,7 +414,8 @@ TEST_F(Parhaat, OnlyTheFirst100EntriesOfALongListCount) {
   }
   tila.IMParhaat = alku;
   Lopeta(0);
-  KirjaaIMTulos(tila, dialogit);  // entry 101 scores below 0 and 102 is no number: neither is looked at
+  KirjaaIMTulos(tila,
+                dialogit);  // entry 101 scores below 0 and 102 is no number: neither is looked at
   EXPECT_EQ(tila.IMParhaat, alku);
 
   Lopeta(1);
@@ -397,7 +425,8 @@ TEST_F(Parhaat, OnlyTheFirst100EntriesOfALongListCount) {
   ASSERT_EQ(tila.IMParhaat.size(), 250u);
   EXPECT_EQ(tila.IMParhaat[0], "(+) " + Kentaksi("Aino"));
   // Every line moves down two places; the last two lines of the list drop out.
-  EXPECT_EQ(TLista(tila.IMParhaat.begin() + 2, tila.IMParhaat.end()), TLista(alku.begin(), alku.end() - 2));
+  EXPECT_EQ(TLista(tila.IMParhaat.begin() + 2, tila.IMParhaat.end()),
+            TLista(alku.begin(), alku.end() - 2));
 }
 
 // The two members of each pair work on their own list, flag and file name.
@@ -412,7 +441,9 @@ struct TPari {
   const char* tiedosto;
 };
 
-void PrintTo(const TPari& pari, std::ostream* virta) { *virta << pari.nimi; }
+void PrintTo(const TPari& pari, std::ostream* virta) {
+  *virta << pari.nimi;
+}
 
 class ListPair : public Parhaat, public ::testing::WithParamInterface<TPari> {};
 
@@ -421,10 +452,10 @@ TEST_P(ListPair, RecordingRepairsAndFillsOnlyItsOwnList) {
   Lopeta(1);
   dialogit.vastaukset = {"Aino"};
   pari.Kirjaa(tila, dialogit);
-  EXPECT_EQ(dialogit.viestit,
-            (std::vector<std::string>{"Huippupistelista " + std::string(pari.tiedosto) +
-                                          " on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.",
-                                      "Pistemäärällä 1 pääsit sijaluvulle 1."}));
+  EXPECT_EQ(dialogit.viestit, (std::vector<std::string>{
+                                  "Huippupistelista " + std::string(pari.tiedosto) +
+                                      " on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.",
+                                  "Pistemäärällä 1 pääsit sijaluvulle 1."}));
   ASSERT_EQ((tila.*pari.Oma).size(), 200u);
   EXPECT_EQ((tila.*pari.Oma)[0], "(+) " + Kentaksi("Aino"));
   EXPECT_TRUE(tila.*pari.OmaMuuttunut);
@@ -445,14 +476,15 @@ TEST_P(ListPair, DefaultEntriesFollowTheLinesThere) {
   EXPECT_FALSE(tila.*pari.ToinenMuuttunut);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parhaat, ListPair,
-                         ::testing::Values(TPari{"IM", KirjaaIMTulos, OletusIMParhaat, &THarjoitusTila::IMParhaat,
-                                                 &THarjoitusTila::IMParhaatMuuttunut, &THarjoitusTila::TVParhaat,
-                                                 &THarjoitusTila::TVParhaatMuuttunut, "LaskuA.dat"},
-                                           TPari{"TV", KirjaaTVTulos, OletusTVParhaat, &THarjoitusTila::TVParhaat,
-                                                 &THarjoitusTila::TVParhaatMuuttunut, &THarjoitusTila::IMParhaat,
-                                                 &THarjoitusTila::IMParhaatMuuttunut, "LaskuB.dat"}),
-                         [](const auto& rivi) { return std::string(rivi.param.nimi); });
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, ListPair,
+    ::testing::Values(TPari{"IM", KirjaaIMTulos, OletusIMParhaat, &THarjoitusTila::IMParhaat,
+                            &THarjoitusTila::IMParhaatMuuttunut, &THarjoitusTila::TVParhaat,
+                            &THarjoitusTila::TVParhaatMuuttunut, "LaskuA.dat"},
+                      TPari{"TV", KirjaaTVTulos, OletusTVParhaat, &THarjoitusTila::TVParhaat,
+                            &THarjoitusTila::TVParhaatMuuttunut, &THarjoitusTila::IMParhaat,
+                            &THarjoitusTila::IMParhaatMuuttunut, "LaskuB.dat"}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 struct TJakoTapaus {
   const char* nimi;
@@ -460,21 +492,27 @@ struct TJakoTapaus {
   TLista rivit;
 };
 
-void PrintTo(const TJakoTapaus& tapaus, std::ostream* virta) { *virta << tapaus.nimi; }
+void PrintTo(const TJakoTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
 
 class SplitLines : public ::testing::TestWithParam<TJakoTapaus> {};
 
-TEST_P(SplitLines, AtEveryKindOfLineEnd) { EXPECT_EQ(JaaRiveiksi(GetParam().tavut), GetParam().rivit); }
+TEST_P(SplitLines, AtEveryKindOfLineEnd) {
+  EXPECT_EQ(JaaRiveiksi(GetParam().tavut), GetParam().rivit);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Parhaat, SplitLines,
     ::testing::Values(TJakoTapaus{"Empty", "", {}}, TJakoTapaus{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-                      TJakoTapaus{"LoneCr", "a\rb\r", {"a", "b"}}, TJakoTapaus{"LoneLf", "a\nb\n", {"a", "b"}},
+                      TJakoTapaus{"LoneCr", "a\rb\r", {"a", "b"}},
+                      TJakoTapaus{"LoneLf", "a\nb\n", {"a", "b"}},
                       TJakoTapaus{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
                       TJakoTapaus{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
                       TJakoTapaus{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
                       TJakoTapaus{"OnlyLineEnds", "\r\n\n\r", {"", "", ""}},
-                      TJakoTapaus{"ZeroByteEndsTheText", std::string("a\r\nb\0c\r\nd", 10), {"a", "b"}},
+                      TJakoTapaus{
+                          "ZeroByteEndsTheText", std::string("a\r\nb\0c\r\nd", 10), {"a", "b"}},
                       TJakoTapaus{"ZeroByteFirst", std::string("\0a\r\n", 4), {}},
                       TJakoTapaus{"Windows1252Bytes", "J\xE4rvi \x80\r\n", {"J\xE4rvi \x80"}}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
@@ -501,8 +539,10 @@ TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
 
 TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   KirjoitaTavut(A(), "vanha\r\n");
-  fs::permissions(A(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
-  fs::permissions(kansio.Polku(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(A(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                          fs::perms::others_exec));
+  fs::permissions(kansio.Polku(),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   tila.IMParhaat = ListaPisteista({"3"});
   tila.IMParhaatMuuttunut = true;
@@ -519,18 +559,20 @@ TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
 }
 
 TEST_F(Parhaat, AFailedWriteAtStartLeavesTheDefaultListsInMemory) {
-  fs::permissions(kansio.Polku(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(kansio.Polku(),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const auto havainnot = IlmanPaakayttajaa([&] {
     LataaParhaat(tila, kansio.Polku(), dialogit);
     auto rivit = dialogit.viestit;
-    rivit.push_back(tila.IMParhaat == OletusLista() && tila.TVParhaat == OletusLista() ? "default lists"
-                                                                                       : "other lists");
+    rivit.push_back(tila.IMParhaat == OletusLista() && tila.TVParhaat == OletusLista()
+                        ? "default lists"
+                        : "other lists");
     rivit.push_back(tila.IMParhaatMuuttunut || tila.TVParhaatMuuttunut ? "changed" : "unchanged");
     return rivit;
   });
-  EXPECT_EQ(havainnot, (std::vector<std::string>{KadonnutA, TallennusA, KadonnutB, TallennusB, "default lists",
-                                                 "unchanged"}));
+  EXPECT_EQ(havainnot, (std::vector<std::string>{KadonnutA, TallennusA, KadonnutB, TallennusB,
+                                                 "default lists", "unchanged"}));
   EXPECT_TRUE(Nimet(kansio.Polku()).empty());
 }
 

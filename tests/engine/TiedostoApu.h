@@ -26,15 +26,16 @@ class TTilapainenKansio {
  public:
   TTilapainenKansio() {
     std::string malli = (std::filesystem::temp_directory_path() / "nopsa-lists-XXXXXX").string();
-    if (mkdtemp(malli.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    if (mkdtemp(malli.data()) == nullptr)
+      throw std::runtime_error("cannot create a temporary folder");
     polku_ = malli;
     std::filesystem::permissions(polku_, std::filesystem::perms::all);
   }
   ~TTilapainenKansio() {
     std::error_code virhe;
     // A test may have left the folder read-only; its entries could not go.
-    std::filesystem::permissions(polku_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 virhe);
+    std::filesystem::permissions(polku_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, virhe);
     std::filesystem::remove_all(polku_, virhe);
   }
   TTilapainenKansio(const TTilapainenKansio&) = delete;
@@ -61,7 +62,8 @@ inline void KirjoitaTavut(const std::filesystem::path& tiedosto, const std::stri
 // The names in a folder, to see that no temporary file was left behind.
 inline std::set<std::string> Nimet(const std::filesystem::path& kansio) {
   std::set<std::string> nimet;
-  for (const auto& kohta : std::filesystem::directory_iterator(kansio)) nimet.insert(kohta.path().filename());
+  for (const auto& kohta : std::filesystem::directory_iterator(kansio))
+    nimet.insert(kohta.path().filename());
   return nimet;
 }
 
@@ -70,7 +72,8 @@ inline std::set<std::string> Nimet(const std::filesystem::path& kansio) {
 // a child process as the user "nobody"; otherwise here directly. The step
 // returns what it observed; the lines come back through a pipe. A child that
 // cannot drop its rights fails the test rather than skipping it.
-inline std::vector<std::string> IlmanPaakayttajaa(const std::function<std::vector<std::string>()>& askel) {
+inline std::vector<std::string> IlmanPaakayttajaa(
+    const std::function<std::vector<std::string>()>& askel) {
   if (geteuid() != 0) return askel();
   constexpr uid_t Nobody = 65534;
   int putki[2];
@@ -97,14 +100,16 @@ inline std::vector<std::string> IlmanPaakayttajaa(const std::function<std::vecto
   close(putki[1]);
   std::string tavut;
   char puskuri[4096];
-  for (ssize_t n; (n = read(putki[0], puskuri, sizeof puskuri)) > 0;) tavut.append(puskuri, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(putki[0], puskuri, sizeof puskuri)) > 0;)
+    tavut.append(puskuri, static_cast<std::size_t>(n));
   close(putki[0]);
   int tila = 0;
   waitpid(lapsi, &tila, 0);
   if (!WIFEXITED(tila) || WEXITSTATUS(tila) != 0)
     throw std::runtime_error("the step as user nobody failed, wait status " + std::to_string(tila));
   std::vector<std::string> rivit;
-  for (std::size_t alku = 0, loppu; (loppu = tavut.find('\0', alku)) != std::string::npos; alku = loppu + 1)
+  for (std::size_t alku = 0, loppu; (loppu = tavut.find('\0', alku)) != std::string::npos;
+       alku = loppu + 1)
     rivit.push_back(tavut.substr(alku, loppu - alku));
   return rivit;
 }
