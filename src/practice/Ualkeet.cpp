@@ -1,0 +1,129 @@
+#include "practice/Ualkeet.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <exception>
+
+#include "platform/Tekstit.h"
+#include "ui_Ualkeet.h"
+
+namespace nopsa {
+
+namespace {
+
+QColor Qvari(const TVari& vari) { return {vari.Punainen, vari.Vihrea, vari.Sininen}; }
+
+void AsetaTekstinVari(QWidget& ohjain, const QColor& vari) {
+  QPalette paletti = ohjain.palette();
+  paletti.setColor(QPalette::WindowText, vari);
+  ohjain.setPalette(paletti);
+}
+
+}  // namespace
+
+TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TAlkeetForm>()) {
+  ui->setupUi(this);
+  AsetaKehys(keMuutettava);
+  resize(550, 271);
+
+  ui->KysymysLabel->setFont(Fontti("MS Sans Serif", 16, true));
+  AsetaTekstinVari(*ui->KysymysLabel, Qt::blue);
+  ui->VastausSE->setFont(Fontti("MS Sans Serif", 16, true));
+  ui->OikeinLabel->setFont(Fontti("MS Sans Serif", 13, true));
+
+  lajit_.addButton(ui->YhteenRadio, llYhteen);
+  lajit_.addButton(ui->VahennysRadio, llVahennys);
+  lajit_.addButton(ui->KertoRadio, llKerto);
+  lajit_.addButton(ui->JakoRadio, llJako);
+  connect(&lajit_, &QButtonGroup::idToggled, this, [this](int laji, bool valittu) {
+    if (valittu) AlkeetRadioGroupClick(laji);
+  });
+  connect(ui->OKButton, &QPushButton::clicked, this, &TAlkeetForm::OKButtonClick);
+  connect(ui->OhjeCBox, &QCheckBox::toggled, this, &TAlkeetForm::OhjeCBoxClick);
+  connect(ui->SuljeButton, &QPushButton::clicked, this, &TAlkeetForm::Sulje);
+  connect(ui->PaintBox1, &TPiirtoLaatikko::Piirra, this, &TAlkeetForm::PiirraKuva);
+  vihjeet_.Lisaa({ui->AlkeetRadioGroup, ui->VastausSE, ui->OKButton});
+  ui->SuljeButton->setFocus();
+
+  ohjelma_.Tila.KelloKaytossa = false;
+  ohjelma_.Satunnainen.SiemennaKellosta();
+  tehtava_.AlkeetLaji = llYhteen;
+}
+
+TAlkeetForm::~TAlkeetForm() = default;
+
+void TAlkeetForm::FormShow() {
+  OhjeCBoxClick();
+  UusiTehtava();
+}
+
+void TAlkeetForm::resizeEvent(QResizeEvent* tapahtuma) {
+  TLomake::resizeEvent(tapahtuma);
+  FormResize();
+}
+
+// The layout has already given the bands their new widths when the window's
+// resize event arrives, so the button follows the bottom band's right edge.
+void TAlkeetForm::FormResize() {
+  ui->SuljeButton->move(ui->Panel1->width() - ui->SuljeButton->width() - 10, ui->SuljeButton->y());
+}
+
+void TAlkeetForm::AlkeetRadioGroupClick(int laji) {
+  tehtava_.AlkeetLaji = static_cast<TLaskuLaji>(laji);
+  UusiTehtava();
+}
+
+int TAlkeetForm::LueVastaus() const {
+  try {
+    return ui->VastausSE->Arvo();
+  } catch (const std::exception&) {
+    // A failure in reading counts as the answer 0, which is never right.
+    return 0;
+  }
+}
+
+void TAlkeetForm::OKButtonClick() {
+  const TPalaute palaute = TarkistaVastaus(tehtava_, LueVastaus());
+  AsetaTekstinVari(*ui->OikeinLabel, Qvari(palaute.Vari));
+  ui->OikeinLabel->setText(Utf8sta(palaute.Teksti));
+  ui->OikeinLabel->adjustSize();
+  UusiTehtava();
+}
+
+void TAlkeetForm::OhjeCBoxClick() { vihjeet_.Kytke(ui->OhjeCBox->isChecked()); }
+
+void TAlkeetForm::UusiTehtava() {
+  nopsa::UusiTehtava(tehtava_, ohjelma_.Satunnainen);
+  ui->KysymysLabel->setText(Utf8sta(KysymysTeksti(tehtava_)));
+  ui->KysymysLabel->adjustSize();
+  ui->PaintBox1->update();
+}
+
+void TAlkeetForm::PiirraKuva(QPainter& piirtaja) {
+  const QWidget& laatikko = *ui->PaintBox1;
+  const QColor tausta = laatikko.palette().color(QPalette::Window);
+  piirtaja.fillRect(laatikko.rect(), tausta);
+  const TKuva kuva =
+      nopsa::PiirraKuva(tehtava_, laatikko.width(), laatikko.height(), ohjelma_.Satunnainen);
+
+  piirtaja.setFont(laatikko.font());
+  const QFontMetrics mitat(laatikko.font());
+  for (const TKuvanNumero& numero : kuva.Numerot) {
+    const QString teksti = Utf8sta(numero.Teksti);
+    const QRect ala(numero.Paikka.x, numero.Paikka.y, mitat.horizontalAdvance(teksti), mitat.height());
+    piirtaja.fillRect(ala, tausta);
+    piirtaja.setPen(laatikko.palette().color(QPalette::WindowText));
+    piirtaja.drawText(ala, Qt::AlignLeft | Qt::AlignTop, teksti);
+  }
+
+  piirtaja.setBrush(tausta);
+  for (const TKuvanLohko& lohko : kuva.Lohkot) {
+    piirtaja.setPen(QPen(Qvari(lohko.Vari), KynanLeveys));
+    const TSuorakulmio& p = lohko.Paikka;
+    piirtaja.drawRect(p.Vasen.x, p.Vasen.y, p.Oikea.x - p.Vasen.x, p.Oikea.y - p.Vasen.y);
+  }
+}
+
+}  // namespace nopsa

@@ -1,0 +1,37 @@
+#include "practice/Ukerto.h"
+
+#include "practice/Kerto.h"
+#include "practice/Utaulu.h"
+#include "question/Ukysymys.h"
+#include "ui_Ukerto.h"
+
+namespace nopsa {
+
+TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TKertoTauluForm>()) {
+  ui->setupUi(this);
+  AsetaKehys(keKiintea);
+  AsetaAsiakaskoko(381, 166);
+  connect(ui->JatkaButton, &QPushButton::clicked, this, &TKertoTauluForm::LaskeBitBtnClick);
+  connect(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);
+  connect(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTauluForm::Sulje);
+  ui->JatkaButton->setFocus();
+
+  ohjelma_.Tila.KelloKaytossa = false;
+}
+
+TKertoTauluForm::~TKertoTauluForm() = default;
+
+void TKertoTauluForm::LaskeBitBtnClick() {
+  // The series kind and the operation are the main window's: it set them when
+  // it opened this window.
+  AsetaKertoSarja(ohjelma_.Tila, ohjelma_.Satunnainen, [this] { return ui->Luku1SE->Arvo(); },
+                  [this] { return ui->Luku2SE->Arvo(); }, [this] { return ui->LukuSE->Arvo(); });
+  ikkunat_.KysymysForm->AloitaSarja();
+  ikkunat_.KysymysForm->Nayta();
+  Sulje();
+}
+
+void TKertoTauluForm::TauluButtonClick() { ikkunat_.KertoTaulu->Nayta(); }
+
+}  // namespace nopsa

@@ -1,0 +1,61 @@
+#include "practice/Utaulu.h"
+
+#include <QTableWidgetItem>
+
+#include "engine/Numerot.h"
+#include "ui_Utaulu.h"
+
+namespace nopsa {
+
+namespace {
+
+constexpr int Sarakkeita = 10;
+constexpr int Riveja = 10;
+
+// The header row and column look like buttons and cannot be selected.
+QTableWidgetItem* Otsikko(int luku, const QPalette& paletti) {
+  auto* solu = new QTableWidgetItem(QString::number(luku));
+  solu->setFlags(Qt::ItemIsEnabled);
+  solu->setBackground(paletti.button());
+  return solu;
+}
+
+int Lahimpana(Reaali arvo) { return static_cast<int>(Lahin(arvo)); }
+
+}  // namespace
+
+TKertoTaulu::TKertoTaulu(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TKertoTaulu>()) {
+  ui->setupUi(this);
+  AsetaKehys(keEiPainikkeita);
+  setWindowTitle(QStringLiteral("Kertotaulu"));
+  connect(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTaulu::Sulje);
+
+  // The grid is as large as its cells and lines, and the window holds the grid
+  // and the bottom band with a pixel to spare on each side.
+  QTableWidget& taulukko = *ui->StringGrid1;
+  const int leveys = Sarakkeita * taulukko.horizontalHeader()->defaultSectionSize() + 11;
+  const int korkeus = Riveja * taulukko.verticalHeader()->defaultSectionSize() + 11;
+  AsetaAsiakaskoko(leveys + 2, korkeus + ui->Panel1->minimumHeight() + 2);
+  QPushButton& sulje = *ui->SuljeButton;
+  sulje.move(Lahimpana((leveys + 2) * 0.5L) - Lahimpana(sulje.width() * 0.5L), sulje.y());
+
+  TaytaTaulukko();
+}
+
+TKertoTaulu::~TKertoTaulu() = default;
+
+void TKertoTaulu::TaytaTaulukko() {
+  QTableWidget& taulukko = *ui->StringGrid1;
+  for (int n = 1; n < Riveja; ++n) taulukko.setItem(n, 0, Otsikko(n, palette()));
+  for (int n = 1; n < Sarakkeita; ++n) taulukko.setItem(0, n, Otsikko(n, palette()));
+  for (int sarake = 1; sarake < Sarakkeita; ++sarake)
+    for (int rivi = 1; rivi < Riveja; ++rivi) {
+      auto* solu = new QTableWidgetItem(QString::number(sarake * rivi));
+      solu->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      taulukko.setItem(rivi, sarake, solu);
+    }
+  taulukko.setCurrentCell(1, 1);
+}
+
+}  // namespace nopsa
