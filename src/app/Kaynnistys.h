@@ -1,0 +1,67 @@
+// The program from start to end: the application set up under its title, the
+// ten windows created once in their fixed order, the main window's event loop,
+// and the end, where every window is destroyed (the IM settings window then
+// writes the changed best lists).
+//
+// main() hands in the real services; tests hand in their own TOhjelma with a
+// dialog recorder and a scripted random source.
+#pragma once
+
+#include <QTranslator>
+#include <memory>
+
+#include "engine/Ohjelma.h"
+#include "platform/Ikkunat.h"
+
+namespace nopsa {
+
+class TSovellus;
+
+// Everything of the application that comes before the first window: the
+// locale's decimal separator for the engine, Qt's own Finnish texts where the
+// system has them, the icon of every window and the desktop entry's name.
+// The returned translator must live as long as the application.
+std::unique_ptr<QTranslator> ValmisteleSovellus(TSovellus& sovellus);
+
+// Owns the ten windows. Creates them in the order MainForm, LaskuForm,
+// KysymysForm, LukuForm, TuloksetForm, LaskuLajiForm, AboutBox, KertoTauluForm,
+// AlkeetForm, KertoTaulu, each under the application's guard: a failure in one
+// creation is shown in the error box and the next window is made all the same
+// (the failed one stays missing from the registry). Each window is entered in
+// the registry as soon as it exists, so later creations see the earlier
+// windows. Destroys them in the reverse order, taking each out of the registry
+// first.
+class TOhjelmanIkkunat {
+ public:
+  TOhjelmanIkkunat(TSovellus& sovellus, TOhjelma& ohjelma, TIkkunat& ikkunat);
+  ~TOhjelmanIkkunat();
+  TOhjelmanIkkunat(const TOhjelmanIkkunat&) = delete;
+  TOhjelmanIkkunat& operator=(const TOhjelmanIkkunat&) = delete;
+
+ private:
+  template <class TIkkuna>
+  void Luo(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka, const char* nimi);
+  template <class TIkkuna>
+  void Pura(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka);
+
+  TSovellus& sovellus_;
+  TOhjelma& ohjelma_;
+  TIkkunat& ikkunat_;
+  std::unique_ptr<TMainForm> MainForm_;
+  std::unique_ptr<TLaskuForm> LaskuForm_;
+  std::unique_ptr<TKysymysForm> KysymysForm_;
+  std::unique_ptr<TLukuForm> LukuForm_;
+  std::unique_ptr<TTuloksetForm> TuloksetForm_;
+  std::unique_ptr<TLaskuLajiForm> LaskuLajiForm_;
+  std::unique_ptr<TAboutBox> AboutBox_;
+  std::unique_ptr<TKertoTauluForm> KertoTauluForm_;
+  std::unique_ptr<TAlkeetForm> AlkeetForm_;
+  std::unique_ptr<TKertoTaulu> KertoTaulu_;
+};
+
+// Creates the windows, shows the main window (its show event first shows the
+// About window modally), runs the event loop until the main window is closed,
+// then destroys the windows. Returns the event loop's exit code.
+int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma);
+
+}  // namespace nopsa

@@ -1,0 +1,38 @@
+#include "app/Uabout.h"
+
+#include <QPalette>
+
+#include "platform/Sovellus.h"
+#include "platform/Tekstit.h"
+#include "ui_Uabout.h"
+
+namespace nopsa {
+
+const std::string TietojaTeksti =
+    "© 2026 Nöpsän tekijät\n\r"
+    "\n\r"
+    "Parhaat tulokset: LaskuA.dat ja LaskuB.dat\n\r"
+    "ohjelman kansiossa\n\r"
+    "\n\r";
+
+TAboutBox::TAboutBox(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TAboutBox>()) {
+  ui->setupUi(this);
+  AsetaKehys(keDialogi, true);
+  AsetaAsiakaskoko(284, 274);
+
+  ui->ProductName->setFont(Fontti("MS Sans Serif", 16, true));
+  QPalette viininpunainen = ui->ProductName->palette();
+  viininpunainen.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  ui->ProductName->setPalette(viininpunainen);
+
+  ui->ProductName->setText(SovelluksenOtsikko);
+  ui->Comments->setText(Naytettava(TietojaTeksti));
+  connect(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::OKButtonClick() { Sulje(); }
+
+}  // namespace nopsa

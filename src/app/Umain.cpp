@@ -1,0 +1,93 @@
+#include "app/Umain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "app/Paaikkuna.h"
+#include "app/Uabout.h"
+#include "platform/QtDialogit.h"
+#include "practice/Ualkeet.h"
+#include "practice/Ukerto.h"
+#include "setup/Ulaji.h"
+#include "setup/Ulasku.h"
+#include "ui_Umain.h"
+
+namespace nopsa {
+
+namespace {
+
+constexpr int AsiakasLeveys = 377;
+constexpr int AsiakasKorkeus = 175;
+
+// A window whose creation failed at start is missing from the registry; its
+// command then writes its settings and opens nothing.
+void NaytaJosOn(TLomake* ikkuna) {
+  if (ikkuna) ikkuna->Nayta();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TMainForm>()) {
+  ui->setupUi(this);
+  AsetaKehys(keKiinteaPienennys);
+  // The client area lies below the menu bar.
+  AsetaAsiakaskoko(AsiakasLeveys, AsiakasKorkeus + ui->MainMenu->sizeHint().height());
+
+  connect(ui->AlkeetButton, &QPushButton::clicked, this, &TMainForm::AlkeetButtonClick);
+  connect(ui->KertoTauluButton, &QPushButton::clicked, this, &TMainForm::KertoTauluButtonClick);
+  connect(ui->TVTButton, &QPushButton::clicked, this, &TMainForm::TVTehtavatBitBtnClick);
+  connect(ui->IMTButton, &QPushButton::clicked, this, &TMainForm::IMTehtavatBitBtnClick);
+  connect(ui->SuljeButton, &QPushButton::clicked, this, &TMainForm::SuljeBitBtnClick);
+  connect(ui->MIAHarjoitukset, &QAction::triggered, this, &TMainForm::AlkeetButtonClick);
+  connect(ui->MIKTHarjoitukset, &QAction::triggered, this, &TMainForm::KertoTauluButtonClick);
+  connect(ui->MILaskeTVLaskut, &QAction::triggered, this, &TMainForm::TVTehtavatBitBtnClick);
+  connect(ui->MILaskeIMLaskut, &QAction::triggered, this, &TMainForm::IMTehtavatBitBtnClick);
+  connect(ui->MISulje, &QAction::triggered, this, &TMainForm::SuljeBitBtnClick);
+  connect(ui->MITietoja, &QAction::triggered, this, &TMainForm::MITietojaClick);
+
+  ohjelma_.Tila.KelloKaytossa = false;
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormShow() {
+  AsetaVasenPaneeli(VasemmanPaneelinLeveys(frameGeometry().width()));
+  if (ikkunat_.AboutBox) NaytaModaalisti(ohjelma_.Dialogit, *ikkunat_.AboutBox);
+}
+
+void TMainForm::closeEvent(QCloseEvent* tapahtuma) {
+  tapahtuma->accept();
+  QCoreApplication::quit();
+}
+
+void TMainForm::AsetaVasenPaneeli(int leveys) {
+  const int korkeus = ui->Panel1->height();
+  ui->Panel1->setGeometry(0, 0, leveys, korkeus);
+  ui->Panel3->setGeometry(leveys, 0, AsiakasLeveys - leveys, korkeus);
+}
+
+void TMainForm::AlkeetButtonClick() { NaytaJosOn(ikkunat_.AlkeetForm); }
+
+void TMainForm::KertoTauluButtonClick() {
+  ValitseKertoTauluHarjoitus(ohjelma_.Tila);
+  NaytaJosOn(ikkunat_.KertoTauluForm);
+}
+
+void TMainForm::TVTehtavatBitBtnClick() {
+  ValitseTVSarja(ohjelma_.Tila);
+  NaytaJosOn(ikkunat_.LaskuLajiForm);
+}
+
+void TMainForm::IMTehtavatBitBtnClick() {
+  ValitseIMSarja(ohjelma_.Tila);
+  NaytaJosOn(ikkunat_.LaskuForm);
+}
+
+void TMainForm::SuljeBitBtnClick() { Sulje(); }
+
+void TMainForm::MITietojaClick() { NaytaJosOn(ikkunat_.AboutBox); }
+
+}  // namespace nopsa
