@@ -1,0 +1,143 @@
+// The application error box: a failure escaping an event handler or a start-up
+// step is shown, and the program goes on.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "ModaalinenApu.h"
+#include "platform/Sovellus.h"
+
+namespace {
+
+// Records the error boxes instead of showing them, unless told to show the real one.
+class TKirjaavaSovellus : public nopsa::TSovellus {
+ public:
+  using TSovellus::TSovellus;
+
+  QStringList virheet;
+  bool oikeaLaatikko = false;
+
+ protected:
+  void NaytaVirhe(const QString& teksti) override {
+    virheet << teksti;
+    if (oikeaLaatikko) TSovellus::NaytaVirhe(teksti);
+  }
+};
+
+TKirjaavaSovellus& Sovellus() { return *static_cast<TKirjaavaSovellus*>(qApp); }
+
+}  // namespace
+
+class SovellusTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void kasittelijanVirhe_data();
+  void kasittelijanVirhe();
+  void ajastimenVirhe();
+  void kaynnistyksenVaiheet();
+  void oikeaVirhelaatikko();
+  void asetukset();
+};
+
+void SovellusTest::init() { Sovellus().virheet.clear(); }
+
+void SovellusTest::cleanup() { Sovellus().oikeaLaatikko = false; }
+
+void SovellusTest::kasittelijanVirhe_data() {
+  QTest::addColumn<int>("laji");
+  QTest::addColumn<QString>("teksti");
+
+  QTest::addRow("std::exception") << 0 << "Vastaus ei ollut kelvollinen numero.";
+  QTest::addRow("other") << 1 << nopsa::TuntemattomanVirheenTeksti;
+}
+
+void SovellusTest::kasittelijanVirhe() {
+  QFETCH(int, laji);
+  QFETCH(QString, teksti);
+
+  QPushButton painike("&OK");
+  int ajettuPerassa = 0;
+  int painalluksia = 0;
+  QObject::connect(&painike, &QPushButton::clicked, &painike, [&] {
+    ++painalluksia;
+    if (laji == 0) throw std::runtime_error("Vastaus ei ollut kelvollinen numero.");
+    throw 42;
+  });
+  QObject::connect(&painike, &QPushButton::clicked, &painike, [&] { ++ajettuPerassa; });
+  painike.show();
+
+  QTest::mouseClick(&painike, Qt::LeftButton);
+  QCOMPARE(Sovellus().virheet, QStringList{teksti});
+  // The handler ended at the failure; the button and the program go on.
+  QCOMPARE(ajettuPerassa, 0);
+  QVERIFY(!painike.isDown());
+  QTest::mouseClick(&painike, Qt::LeftButton);
+  QCOMPARE(painalluksia, 2);
+  QCOMPARE(Sovellus().virheet.size(), 2);
+}
+
+void SovellusTest::ajastimenVirhe() {
+  bool ajettu = false;
+  QTimer::singleShot(0, qApp, [] { throw std::runtime_error("Ajastin"); });
+  QTimer::singleShot(0, qApp, [&] { ajettu = true; });
+  QTRY_VERIFY(ajettu);
+  QCOMPARE(Sovellus().virheet, QStringList{"Ajastin"});
+}
+
+void SovellusTest::kaynnistyksenVaiheet() {
+  QStringList tehdyt;
+  for (const QString vaihe : {"MainForm", "LaskuForm", "KysymysForm"}) {
+    const bool onnistui = Sovellus().Suojattuna([&] {
+      if (vaihe == "LaskuForm") throw std::runtime_error("Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.");
+      tehdyt << vaihe;
+    });
+    QCOMPARE(onnistui, vaihe != "LaskuForm");
+  }
+  QCOMPARE(tehdyt, (QStringList{"MainForm", "KysymysForm"}));
+  QCOMPARE(Sovellus().virheet,
+           QStringList{"Huippupistelistan LaskuA.dat tallentaminen ei onnistunut."});
+}
+
+void SovellusTest::oikeaVirhelaatikko() {
+  Sovellus().oikeaLaatikko = true;
+  QString otsikko, teksti;
+  QStringList painikkeet;
+  QMessageBox::Icon kuvake = QMessageBox::NoIcon;
+  nopsa::testi::KunModaalinenAukeaa([&](QWidget& ikkuna) {
+    auto* laatikko = qobject_cast<QMessageBox*>(&ikkuna);
+    if (!laatikko) {
+      ikkuna.close();
+      return;
+    }
+    otsikko = laatikko->windowTitle();
+    teksti = laatikko->text();
+    kuvake = laatikko->icon();
+    for (auto* painike : laatikko->buttons()) painikkeet << painike->text();
+    QTest::keyClick(laatikko, Qt::Key_Return);
+  });
+  Sovellus().Suojattuna([] { throw std::runtime_error("Tiedostoa ei voi avata: LaskuA.dat"); });
+
+  QCOMPARE(otsikko, QString("Nöpsä 1.7"));
+  QCOMPARE(kuvake, QMessageBox::Critical);
+  QCOMPARE(teksti, QString("Tiedostoa ei voi avata: LaskuA.dat"));
+  QCOMPARE(painikkeet, QStringList{"OK"});
+}
+
+void SovellusTest::asetukset() {
+  QVERIFY(!Sovellus().quitOnLastWindowClosed());
+  QCOMPARE(QApplication::applicationName(), nopsa::SovelluksenOtsikko);
+}
+
+int main(int argc, char** argv) {
+  TKirjaavaSovellus sovellus(argc, argv);
+  SovellusTest testi;
+  return QTest::qExec(&testi, argc, argv);
+}
+
+#include "SovellusTest.moc"
