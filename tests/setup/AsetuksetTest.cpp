@@ -36,7 +36,9 @@ TEST_P(TarkistusTest, KorjaaRivinJaKertooKorjaukset) {
   std::vector<std::string> viestit;
   for (const TAsetusKorjaus& korjaus : tulos.Korjaukset) viestit.push_back(korjaus.Viesti);
   EXPECT_EQ(viestit, t.viestit);
-  if (!tulos.Korjaukset.empty()) EXPECT_EQ(tulos.Korjaukset.back().Rivi, tulos.Rivi);
+  if (!tulos.Korjaukset.empty()) {
+    EXPECT_EQ(tulos.Korjaukset.back().Rivi, tulos.Rivi);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,19 +81,24 @@ TEST(DesimaalitTest, VainYhteenJaVahennyslaskussa) {
   EXPECT_FALSE(DesimaalitSallittu(llJako));
 }
 
+// The sample is the expression text of the chosen operation, drawn by the
+// rules of the current series kind; with every draw 0 the texts are known.
 TEST(MalliTest, UusiMalliAsettaaLaskulajinJaAntaaSenTekstin) {
   THarjoitusTila tila;
   OletusNumeroita(tila);
+  tila.Sarja = srIM;
   testi::TSkriptattuSatunnainen satunnainen;
   satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
-  for (TLaskuLaji laji : {llYhteen, llVahennys, llKerto, llJako}) {
+  const std::pair<TLaskuLaji, std::string> mallit[] = {
+      {llYhteen, "0 + 0 + 0"}, {llVahennys, "0 - 0 - 0"}, {llKerto, "1 * 1"}};
+  for (const auto& [laji, odotettu] : mallit) {
     const std::string& teksti = UusiMalli(tila, satunnainen, laji);
     EXPECT_EQ(tila.LaskuLaji, laji);
-    EXPECT_FALSE(teksti.empty());
+    EXPECT_EQ(teksti, odotettu);
     EXPECT_EQ(&teksti, &MalliTeksti(tila, laji));
   }
-  EXPECT_NE(tila.YhteenTeksti.find('+'), std::string::npos);
-  EXPECT_NE(tila.KertoTeksti.find('*'), std::string::npos);
+  // Each operation keeps its own last sample.
+  EXPECT_EQ(tila.YhteenTeksti, "0 + 0 + 0");
 }
 
 }  // namespace

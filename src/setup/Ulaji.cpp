@@ -1,0 +1,44 @@
+#include "setup/Ulaji.h"
+
+#include "engine/Uparhaat.h"
+#include "question/Ukysymys.h"
+#include "ui_Ulaji.h"
+
+namespace nopsa {
+
+TLaskuLajiForm::TLaskuLajiForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::LaskuLajiForm>()) {
+  ui->setupUi(this);
+  AsetaKehys(keKiintea);
+  AsetaAsiakaskoko(360, 155);
+  // The item index is the button's id: operation - 1. The choice is read only
+  // when the series starts.
+  laji_.addButton(ui->RadioGroup1Item1, 0);
+  laji_.addButton(ui->RadioGroup1Item2, 1);
+  laji_.addButton(ui->RadioGroup1Item3, 2);
+  laji_.addButton(ui->RadioGroup1Item4, 3);
+
+  connect(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuLajiForm::ParhaatBitBtnClick);
+  connect(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuLajiForm::LaskeBitBtnClick);
+  connect(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuLajiForm::SuljeBitBtnClick);
+}
+
+TLaskuLajiForm::~TLaskuLajiForm() = default;
+
+void TLaskuLajiForm::ParhaatBitBtnClick() { ikkunat_.TuloksetForm->Nayta(); }
+
+void TLaskuLajiForm::LaskeBitBtnClick() {
+  ohjelma_.Tila.SarjaAloitettu = true;
+  ohjelma_.Tila.LaskuLaji = static_cast<TLaskuLaji>(laji_.checkedId() + 1);
+  ikkunat_.KysymysForm->AloitaSarja();
+  ikkunat_.KysymysForm->Nayta();
+}
+
+// Sulje withdraws the right to record the running series; the close box only
+// hides the window.
+void TLaskuLajiForm::SuljeBitBtnClick() {
+  ohjelma_.Tila.SarjaAloitettu = false;
+  Sulje();
+}
+
+}  // namespace nopsa

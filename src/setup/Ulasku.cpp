@@ -1,0 +1,173 @@
+#include "setup/Ulasku.h"
+
+#include <QApplication>
+#include <QRadioButton>
+
+#include "engine/Parhaat.h"
+#include "engine/Uparhaat.h"
+#include "platform/Tekstit.h"
+#include "question/Uluku.h"
+#include "ui_Ulasku.h"
+
+namespace nopsa {
+
+TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::LaskuForm>()) {
+  ui->setupUi(this);
+  AsetaKehys(keKiinteaPienennys);
+  AsetaAsiakaskoko(584, 380);
+
+  numerot_ = {ui->LukuSpinEdit1, ui->LukuSpinEdit2, ui->LukuSpinEdit3, ui->LukuSpinEdit4,
+              ui->LukuSpinEdit5};
+  desimaalit_ = {ui->LukuDesimaaliCBox1, ui->LukuDesimaaliCBox2, ui->LukuDesimaaliCBox3,
+                 ui->LukuDesimaaliCBox4, ui->LukuDesimaaliCBox5};
+  miinukset_ = {ui->LukuMiinusCBox1, ui->LukuMiinusCBox2, ui->LukuMiinusCBox3, ui->LukuMiinusCBox4,
+                ui->LukuMiinusCBox5};
+  // The item index of the operation group is the button's id: operation - 1.
+  const std::array<QRadioButton*, LaskuLajeja> lajit = {
+      ui->LajiGroupBoxItem1, ui->LajiGroupBoxItem2, ui->LajiGroupBoxItem3, ui->LajiGroupBoxItem4};
+  for (int i = 0; i < LaskuLajeja; ++i) laji_.addButton(lajit[i], i);
+
+  vihjeet_.Lisaa({ui->LukuGroupBox, ui->LajiGroupBox, ui->GroupBox1, ui->AikaCheckBox,
+                  ui->AikaSpinEdit, ui->MalliButton});
+  for (TSpinKentta* kentta : numerot_) EstaVihje(*kentta);
+
+  connect(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
+  connect(&laji_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
+    if (valittu) LajiGroupBoxClick();
+  });
+  for (int k = 1; k <= Operandeja; ++k) {
+    // toggled, not clicked: a box that NaytaAsetukset ticks must run the handler too.
+    connect(desimaalit_[k - 1], &QCheckBox::toggled, this, [this, k] { LukuDesimaaliCBoxClick(k); });
+  }
+  connect(ui->VLAlleNollaCBox, &QCheckBox::toggled, this, &TLaskuForm::VLAlleNollaCBoxClick);
+  connect(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
+  connect(ui->OhjeCBox, &QCheckBox::toggled, this, &TLaskuForm::OhjeCBoxClick);
+  connect(ui->MalliButton, &QPushButton::clicked, this, &TLaskuForm::MalliButtonClick);
+  connect(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuForm::LaskeBitBtnClick);
+  connect(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuForm::ParhaatBitBtnClick);
+  connect(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuForm::LopetusBitBtnClick);
+
+  THarjoitusTila& tila = ohjelma_.Tila;
+  for (int laji = 1; laji <= LaskuLajeja; ++laji) {
+    for (int k = 1; k <= Operandeja; ++k) {
+      tila.Desimaali[laji][k] = false;
+      tila.Miinus[laji][k] = false;
+    }
+  }
+  tila.AlleNollan = false;
+  ohjelma_.Satunnainen.SiemennaKellosta();
+  OletusNumeroita(tila);
+  NaytaAsetukset();
+  tila.LaskuLaji = ValittuLaji();
+  NaytaMalli();  // Sarja is still 0: an addition drawn by the IM rules
+  NollaaKello(tila);
+  NollaaLuvut(tila);
+  LataaParhaat(tila, ohjelma_.ListaKansio, ohjelma_.Dialogit);
+}
+
+TLaskuForm::~TLaskuForm() {
+  TallennaParhaat(ohjelma_.Tila, ohjelma_.ListaKansio, ohjelma_.Dialogit);
+}
+
+void TLaskuForm::FormShow() {
+  ohjelma_.Tila.Sarja = srIM;
+  NaytaMalli();
+  OhjeCBoxClick();
+}
+
+TLaskuLaji TLaskuForm::ValittuLaji() const { return static_cast<TLaskuLaji>(laji_.checkedId() + 1); }
+
+TNumeroRivi TLaskuForm::NumeroKentat() const {
+  TNumeroRivi rivi{};
+  for (int k = 0; k < Operandeja; ++k) rivi[k] = static_cast<std::uint8_t>(numerot_[k]->Arvo());
+  return rivi;
+}
+
+void TLaskuForm::AsetaNumeroKentat(const TNumeroRivi& rivi) {
+  for (int k = 0; k < Operandeja; ++k) numerot_[k]->AsetaArvo(rivi[k]);
+}
+
+void TLaskuForm::NaytaAsetukset() {
+  THarjoitusTila& tila = ohjelma_.Tila;
+  tila.LaskuLaji = ValittuLaji();
+  const int laji = tila.LaskuLaji;
+  for (int k = 1; k <= Operandeja; ++k) numerot_[k - 1]->AsetaArvo(tila.Numeroita[laji][k]);
+  for (int k = 1; k <= Operandeja; ++k) desimaalit_[k - 1]->setChecked(tila.Desimaali[laji][k]);
+  for (int k = 1; k <= Operandeja; ++k) miinukset_[k - 1]->setChecked(tila.Miinus[laji][k]);
+}
+
+void TLaskuForm::TallennaAsetukset() {
+  THarjoitusTila& tila = ohjelma_.Tila;
+  tila.LaskuLaji = ValittuLaji();
+  const int laji = tila.LaskuLaji;
+  for (int k = 1; k <= Operandeja; ++k)
+    tila.Numeroita[laji][k] = static_cast<std::uint8_t>(numerot_[k - 1]->Arvo());
+  for (int k = 1; k <= Operandeja; ++k) tila.Desimaali[laji][k] = desimaalit_[k - 1]->isChecked();
+  for (int k = 1; k <= Operandeja; ++k) tila.Miinus[laji][k] = miinukset_[k - 1]->isChecked();
+}
+
+void TLaskuForm::TallennaAika() {
+  ohjelma_.Tila.VastausAika = static_cast<std::uint16_t>(ui->AikaSpinEdit->Arvo());
+  ohjelma_.Tila.KelloKaytossa = ui->AikaCheckBox->isChecked();
+}
+
+void TLaskuForm::NaytaMalli() {
+  ui->MalliLabel->setText(Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ValittuLaji())));
+}
+
+// The rows typed so far belong to the operation chosen so far: they are stored
+// as soon as the focus comes into the operation group from another control of
+// this window, before a click there can change the choice. Moving between the
+// group's own items, or coming back from another window, stores nothing.
+void TLaskuForm::LajiGroupBoxEnter(QWidget* vanha, QWidget* uusi) {
+  auto ryhmassa = [this](QWidget* w) { return w && ui->LajiGroupBox->isAncestorOf(w); };
+  if (ryhmassa(uusi) && vanha && vanha->window() == this && !ryhmassa(vanha)) TallennaAsetukset();
+}
+
+void TLaskuForm::LajiGroupBoxClick() {
+  const TLaskuLaji laji = ValittuLaji();
+  ohjelma_.Tila.LaskuLaji = laji;
+  for (QCheckBox* laatikko : desimaalit_) laatikko->setEnabled(DesimaalitSallittu(laji));
+  NaytaAsetukset();
+  MalliButtonClick();
+}
+
+void TLaskuForm::LukuDesimaaliCBoxClick(int k) {
+  if (!DesimaalitSallittu(ohjelma_.Tila.LaskuLaji)) desimaalit_[k - 1]->setChecked(false);
+}
+
+void TLaskuForm::VLAlleNollaCBoxClick() { ohjelma_.Tila.AlleNollan = ui->VLAlleNollaCBox->isChecked(); }
+
+void TLaskuForm::AikaCheckBoxClick() { TallennaAika(); }
+
+// Each correction shows its digits before its message, as the rules ran; the
+// sample comes after the last message.
+void TLaskuForm::MalliButtonClick() {
+  ohjelma_.Tila.LaskuLaji = ValittuLaji();
+  TallennaAsetukset();
+  const TAsetusTarkistus tarkistus =
+      TarkistaAsetukset(ohjelma_.Tila.LaskuLaji, ohjelma_.Tila.AlleNollan, NumeroKentat());
+  for (const TAsetusKorjaus& korjaus : tarkistus.Korjaukset) {
+    AsetaNumeroKentat(korjaus.Rivi);
+    TallennaAsetukset();
+    ohjelma_.Dialogit.Viesti(korjaus.Viesti);
+  }
+  AsetaNumeroKentat(tarkistus.Rivi);
+  TallennaAsetukset();
+  NaytaMalli();
+}
+
+void TLaskuForm::LaskeBitBtnClick() {
+  MalliButtonClick();
+  TallennaAika();
+  ikkunat_.LukuForm->Nayta();
+}
+
+void TLaskuForm::ParhaatBitBtnClick() { ikkunat_.TuloksetForm->Nayta(); }
+
+void TLaskuForm::LopetusBitBtnClick() { Sulje(); }
+
+void TLaskuForm::OhjeCBoxClick() { vihjeet_.Kytke(ui->OhjeCBox->isChecked()); }
+
+}  // namespace nopsa

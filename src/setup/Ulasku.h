@@ -1,0 +1,64 @@
+// The IM-series settings window LaskuForm: the operand settings of each
+// operation, the answer clock, a sample question, and the way on to the
+// task-count dialog. Its creation gives the exercise state its first values and
+// loads both best lists; its destruction writes the lists that changed.
+#pragma once
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <array>
+#include <memory>
+
+#include "engine/Global.h"
+#include "platform/Lomake.h"
+#include "platform/SpinKentta.h"
+#include "platform/Vihjeet.h"
+#include "setup/Asetukset.h"
+
+namespace Ui {
+class LaskuForm;
+}
+
+namespace nopsa {
+
+class TLaskuForm : public TLomake {
+  Q_OBJECT
+
+ public:
+  TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
+  // Writes back the best lists that changed (the program's end).
+  ~TLaskuForm() override;
+
+ protected:
+  void FormShow() override;
+
+ private:
+  TLaskuLaji ValittuLaji() const;
+  TNumeroRivi NumeroKentat() const;
+  void AsetaNumeroKentat(const TNumeroRivi& rivi);
+
+  void NaytaAsetukset();
+  void TallennaAsetukset();
+  void TallennaAika();
+  void NaytaMalli();
+
+  void LajiGroupBoxEnter(QWidget* vanha, QWidget* uusi);
+  void LajiGroupBoxClick();
+  void LukuDesimaaliCBoxClick(int k);
+  void VLAlleNollaCBoxClick();
+  void AikaCheckBoxClick();
+  void MalliButtonClick();
+  void LaskeBitBtnClick();
+  void ParhaatBitBtnClick();
+  void LopetusBitBtnClick();
+  void OhjeCBoxClick();
+
+  std::unique_ptr<Ui::LaskuForm> ui;
+  QButtonGroup laji_;
+  TVihjeKytkin vihjeet_;
+  std::array<TSpinKentta*, Operandeja> numerot_{};
+  std::array<QCheckBox*, Operandeja> desimaalit_{};
+  std::array<QCheckBox*, Operandeja> miinukset_{};
+};
+
+}  // namespace nopsa
