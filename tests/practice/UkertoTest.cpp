@@ -1,0 +1,187 @@
+// The drill set-up window: its settings as "Jatka" reads them, and the windows
+// it opens.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "DialogiTallentaja.h"
+#include "EnsinSkriptattu.h"
+#include "Kuvakaappaus.h"
+#include "platform/Ikkunat.h"
+#include "platform/SpinKentta.h"
+#include "practice/Ukerto.h"
+#include "practice/Utaulu.h"
+#include "question/Ukysymys.h"
+
+using namespace nopsa;
+
+class UkertoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void ensimmainenAvaus();
+  void jatka_data();
+  void jatka();
+  void liianSuuriKorjataanFokuksenLahtiessa();
+  void taulu();
+  void sulje();
+
+ private:
+  template <typename T>
+  T* Ohjain(const char* nimi) const {
+    T* ohjain = ikkuna_->findChild<T*>(nimi);
+    if (!ohjain) qFatal("no control %s", nimi);
+    return ohjain;
+  }
+  void Avaa();
+  void Kirjoita(const char* kentta, const QString& teksti);
+
+  testi::TEnsinSkriptattu satunnainen_;
+  testi::TDialogiTallentaja dialogit_;
+  std::unique_ptr<TOhjelma> ohjelma_;
+  TIkkunat ikkunat_;
+  std::unique_ptr<TKysymysForm> kysymys_;
+  std::unique_ptr<TKertoTaulu> taulu_;
+  std::unique_ptr<TKertoTauluForm> ikkuna_;
+};
+
+void UkertoTest::init() {
+  ohjelma_ = std::make_unique<TOhjelma>(satunnainen_, dialogit_, ".");
+  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, ikkunat_);
+  taulu_ = std::make_unique<TKertoTaulu>(*ohjelma_, ikkunat_);
+  ohjelma_->Tila.KelloKaytossa = true;
+  ikkuna_ = std::make_unique<TKertoTauluForm>(*ohjelma_, ikkunat_);
+  ikkunat_.KysymysForm = kysymys_.get();
+  ikkunat_.KertoTaulu = taulu_.get();
+  ikkunat_.KertoTauluForm = ikkuna_.get();
+  // As the main window's drill command leaves them.
+  ohjelma_->Tila.Sarja = srKerto;
+  ohjelma_->Tila.LaskuLaji = llKerto;
+}
+
+void UkertoTest::cleanup() {
+  ikkuna_.reset();
+  taulu_.reset();
+  kysymys_.reset();
+  ikkunat_ = {};
+  ohjelma_.reset();
+}
+
+void UkertoTest::Avaa() {
+  ikkuna_->Nayta();
+  QVERIFY(QTest::qWaitForWindowActive(ikkuna_.get()));
+}
+
+void UkertoTest::Kirjoita(const char* kentta, const QString& teksti) {
+  auto* ohjain = Ohjain<TSpinKentta>(kentta);
+  ohjain->setFocus();
+  QTest::keyClick(ohjain, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(ohjain, Qt::Key_Delete);
+  QTest::keyClicks(ohjain, teksti);
+}
+
+void UkertoTest::ensimmainenAvaus() {
+  QVERIFY(!ohjelma_->Tila.KelloKaytossa);
+  Avaa();
+  QCOMPARE(ikkuna_->windowTitle(), QStringLiteral("Nöpsä 1.7"));
+  QCOMPARE(ikkuna_->size(), QSize(381, 166));
+  QVERIFY(!(ikkuna_->windowFlags() & Qt::WindowMinMaxButtonsHint));
+  QVERIFY(Ohjain<QPushButton>("JatkaButton")->hasFocus());
+  for (const char* nimi : {"SuljeButton", "TauluButton", "Luku1SE", "Luku2SE", "LukuSE", "JatkaButton"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(Ohjain<QWidget>(nimi)->hasFocus(), nimi);
+  }
+  const std::pair<const char*, std::pair<int, int>> rajat[] = {
+      {"Luku1SE", {1, 10}}, {"Luku2SE", {1, 100}}, {"LukuSE", {5, 100}}};
+  for (const auto& [nimi, raja] : rajat) {
+    QCOMPARE(Ohjain<TSpinKentta>(nimi)->Minimi(), raja.first);
+    QCOMPARE(Ohjain<TSpinKentta>(nimi)->Maksimi(), raja.second);
+    QCOMPARE(Ohjain<TSpinKentta>(nimi)->Arvo(), raja.first);
+  }
+  Ohjain<QWidget>("JatkaButton")->setFocus();
+  QVERIFY(testi::TallennaKuvakaappaus(*ikkuna_, "KertoTauluForm"));
+}
+
+void UkertoTest::jatka_data() {
+  QTest::addColumn<QString>("taulu");  // a null text leaves the box as it is
+  QTest::addColumn<QString>("maksimi");
+  QTest::addColumn<QString>("maara");
+  QTest::addColumn<int>("odotettuTaulu");
+  QTest::addColumn<int>("odotettuMaksimi");
+  QTest::addColumn<int>("odotettuMaara");
+
+  QTest::addRow("initial values") << QString() << QString() << QString() << 1 << 1 << 5;
+  QTest::addRow("7, 12 and 20") << "7" << "12" << "20" << 7 << 12 << 20;
+  QTest::addRow("lone minus tasks") << "3" << "4" << "-" << 3 << 4 << 5;
+  QTest::addRow("empty maximum") << "9" << "" << "100" << 9 << 1 << 100;
+  QTest::addRow("above the ranges") << "50" << "250" << "999" << 10 << 100 << 100;
+}
+
+void UkertoTest::jatka() {
+  QFETCH(QString, taulu);
+  QFETCH(QString, maksimi);
+  QFETCH(QString, maara);
+  QFETCH(int, odotettuTaulu);
+  QFETCH(int, odotettuMaksimi);
+  QFETCH(int, odotettuMaara);
+
+  Avaa();
+  if (!taulu.isNull()) Kirjoita("Luku1SE", taulu);
+  if (!maksimi.isNull()) Kirjoita("Luku2SE", maksimi);
+  if (!maara.isNull()) Kirjoita("LukuSE", maara);
+  QTest::mouseClick(Ohjain<QPushButton>("JatkaButton"), Qt::LeftButton);
+
+  const THarjoitusTila& tila = ohjelma_->Tila;
+  QVERIFY(tila.SarjaAloitettu);
+  QCOMPARE(int{tila.HarjoiteltavaTaulu}, odotettuTaulu);
+  QCOMPARE(int{tila.KerrottavanMaksimi}, odotettuMaksimi);
+  QCOMPARE(int{tila.TehtavienMaara}, odotettuMaara);
+  QVERIFY(!tila.KelloKaytossa);
+  QCOMPARE(tila.Sarja, srKerto);
+  QCOMPARE(tila.LaskuLaji, llKerto);
+  QVERIFY(kysymys_->isVisible());
+  QVERIFY(!ikkuna_->isVisible());
+  // The first question multiplies the table by a factor within the maximum.
+  QCOMPARE(static_cast<int>(tila.Luku1), odotettuTaulu);
+  QVERIFY(tila.Luku2 >= 1 && tila.Luku2 <= odotettuMaksimi);
+  QVERIFY(tila.KysymysTeksti.find(" * ") != std::string::npos);
+  QCOMPARE(tila.TehtavanNumero, 1);
+}
+
+void UkertoTest::liianSuuriKorjataanFokuksenLahtiessa() {
+  Avaa();
+  Kirjoita("Luku1SE", "50");
+  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QStringLiteral("50"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QStringLiteral("10"));
+  // While the box still holds the focus and the text, Jatka (its access key
+  // leaves the focus there) reads 10 all the same.
+  Kirjoita("Luku1SE", "50");
+  QVERIFY(Ohjain<TSpinKentta>("Luku1SE")->hasFocus());
+  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Arvo(), 10);
+}
+
+void UkertoTest::taulu() {
+  Avaa();
+  QTest::mouseClick(Ohjain<QPushButton>("TauluButton"), Qt::LeftButton);
+  QVERIFY(taulu_->isVisible());
+  QVERIFY(ikkuna_->isVisible());
+}
+
+void UkertoTest::sulje() {
+  Avaa();
+  Kirjoita("LukuSE", "17");
+  QTest::mouseClick(Ohjain<QPushButton>("SuljeButton"), Qt::LeftButton);
+  QVERIFY(!ikkuna_->isVisible());
+  QVERIFY(!ohjelma_->Tila.SarjaAloitettu);
+  // The settings stay while the window is hidden.
+  Avaa();
+  QCOMPARE(Ohjain<TSpinKentta>("LukuSE")->Teksti(), QStringLiteral("17"));
+}
+
+QTEST_MAIN(UkertoTest)
+#include "UkertoTest.moc"

@@ -1,0 +1,108 @@
+// The multiplication table window: its size, its cells and its showing.
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "DialogiTallentaja.h"
+#include "Kuvakaappaus.h"
+#include "SkriptattuSatunnainen.h"
+#include "platform/Ikkunat.h"
+#include "practice/Utaulu.h"
+
+using namespace nopsa;
+
+class UtauluTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void ikkuna();
+  void solut_data();
+  void solut();
+  void avaaKahdestiJaUudelleen();
+
+ private:
+  QTableWidget& Taulukko() const { return *ikkuna_->findChild<QTableWidget*>("StringGrid1"); }
+  QString Solu(int sarake, int rivi) const {
+    const QTableWidgetItem* solu = Taulukko().item(rivi, sarake);
+    return solu ? solu->text() : QString();
+  }
+
+  testi::TSkriptattuSatunnainen satunnainen_;
+  testi::TDialogiTallentaja dialogit_;
+  std::unique_ptr<TOhjelma> ohjelma_;
+  TIkkunat ikkunat_;
+  std::unique_ptr<TKertoTaulu> ikkuna_;
+};
+
+void UtauluTest::init() {
+  ohjelma_ = std::make_unique<TOhjelma>(satunnainen_, dialogit_, ".");
+  ikkuna_ = std::make_unique<TKertoTaulu>(*ohjelma_, ikkunat_);
+  ikkunat_.KertoTaulu = ikkuna_.get();
+}
+
+void UtauluTest::cleanup() {
+  ikkuna_.reset();
+  ikkunat_ = {};
+  ohjelma_.reset();
+}
+
+void UtauluTest::ikkuna() {
+  ikkuna_->Nayta();
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  QCOMPARE(ikkuna_->windowTitle(), QStringLiteral("Kertotaulu"));
+  QVERIFY(!(ikkuna_->windowFlags() & Qt::WindowCloseButtonHint));
+  QVERIFY(!(ikkuna_->windowFlags() & Qt::WindowMinMaxButtonsHint));
+  QCOMPARE(ikkuna_->size(), QSize(313, 303));
+  QCOMPARE(Taulukko().columnCount(), 10);
+  QCOMPARE(Taulukko().rowCount(), 10);
+  QCOMPARE(Taulukko().columnWidth(4), 30);
+  QCOMPARE(Taulukko().rowHeight(4), 24);
+  // Every cell is in view, without scrolling.
+  QVERIFY(Taulukko().viewport()->rect().contains(Taulukko().visualItemRect(Taulukko().item(9, 9))));
+  QCOMPARE(ikkuna_->findChild<QPushButton*>("SuljeButton")->geometry(), QRect(112, 7, 89, 33));
+  QVERIFY(testi::TallennaKuvakaappaus(*ikkuna_, "KertoTaulu"));
+}
+
+void UtauluTest::solut_data() {
+  QTest::addColumn<int>("sarake");
+  QTest::addColumn<int>("rivi");
+  QTest::addColumn<QString>("teksti");
+  QTest::addRow("column 7 row 8") << 7 << 8 << "56";
+  QTest::addRow("column 8 row 7") << 8 << 7 << "56";
+  QTest::addRow("bottom right") << 9 << 9 << "81";
+  QTest::addRow("first product") << 1 << 1 << "1";
+  QTest::addRow("top-left empty") << 0 << 0 << "";
+  QTest::addRow("header column") << 0 << 6 << "6";
+  QTest::addRow("header row") << 9 << 0 << "9";
+}
+
+void UtauluTest::solut() {
+  QFETCH(int, sarake);
+  QFETCH(int, rivi);
+  QFETCH(QString, teksti);
+  QCOMPARE(Solu(sarake, rivi), teksti);
+  if (const QTableWidgetItem* solu = Taulukko().item(rivi, sarake))
+    QVERIFY(!(solu->flags() & Qt::ItemIsEditable));
+}
+
+void UtauluTest::avaaKahdestiJaUudelleen() {
+  ikkuna_->Nayta();
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  const QPoint paikka = ikkuna_->pos();
+  ikkuna_->Nayta();
+  QVERIFY(ikkuna_->isVisible());
+  QCOMPARE(ikkuna_->pos(), paikka);
+  QTest::mouseClick(ikkuna_->findChild<QPushButton*>("SuljeButton"), Qt::LeftButton);
+  QVERIFY(!ikkuna_->isVisible());
+  ikkuna_->Nayta();
+  QVERIFY(ikkuna_->isVisible());
+  QCOMPARE(Solu(7, 8), QStringLiteral("56"));
+}
+
+QTEST_MAIN(UtauluTest)
+#include "UtauluTest.moc"
