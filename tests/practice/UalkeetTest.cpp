@@ -26,6 +26,7 @@ class UalkeetTest : public QObject {
 
   void ensimmainenAvaus();
   void nappaimistojarjestys();
+  void vihjeet();
   void vastaus_data();
   void vastaus();
   void enterVastauslaatikossaEiVastaa();
@@ -103,6 +104,11 @@ void UalkeetTest::ensimmainenAvaus() {
   QVERIFY(Ohjain<QPushButton>("SuljeButton")->hasFocus());
   QVERIFY(!Ohjain<QCheckBox>("OhjeCBox")->isChecked());
   QCOMPARE(Ohjain<QWidget>("PaintBox1")->size(), QSize(548, 89));
+  const QFont kysymys = Ohjain<QLabel>("KysymysLabel")->font();
+  QCOMPARE(kysymys.pixelSize(), 16);
+  QVERIFY(kysymys.bold());
+  QCOMPARE(Ohjain<QLabel>("KysymysLabel")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  QCOMPARE(Ohjain<QLabel>("OikeinLabel")->font().pixelSize(), 13);
 }
 
 void UalkeetTest::nappaimistojarjestys() {
@@ -111,6 +117,25 @@ void UalkeetTest::nappaimistojarjestys() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY2(Ohjain<QWidget>(nimi)->hasFocus(), nimi);
   }
+}
+
+void UalkeetTest::vihjeet() {
+  Avaa();
+  const char* kytketyt[] = {"AlkeetRadioGroup", "VastausSE", "OKButton"};
+  auto* ohje = Ohjain<QCheckBox>("OhjeCBox");
+  for (bool paalla : {false, true, false}) {
+    if (ohje->isChecked() != paalla) QTest::mouseClick(ohje, Qt::LeftButton);
+    for (const char* nimi : kytketyt)
+      QVERIFY2(Ohjain<QWidget>(nimi)->toolTip().isEmpty() != paalla, nimi);
+    QCOMPARE(ohje->toolTip(),
+             QStringLiteral("Rastita jos haluat muista kontrolleista tämänkaltaisia vihjeitä"));
+  }
+  // Ticked, the box keeps the hints on when the window is hidden and shown again.
+  QTest::mouseClick(ohje, Qt::LeftButton);
+  ikkuna_->Sulje();
+  Avaa();
+  QCOMPARE(Ohjain<QWidget>("OKButton")->toolTip(),
+           QStringLiteral("Napsauta, kun vastaus on valmis (tai Enter kun vastauslaatikko on valittuna)"));
 }
 
 void UalkeetTest::vastaus_data() {
