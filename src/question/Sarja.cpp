@@ -98,7 +98,7 @@ TNaytettava TSarjanKulku::AloitaSarja() {
   pisteSumma_ = 0;
   tila_.Pisteet = 0;
   vastausAskel_ = 1;
-  n.Merkinta = TMerkinta{"", AlkuVari};
+  n.Merkinta = TMerkinta{"", mvAlku};
   n.Pisteet = PisteTeksti(false);
   n.Edellinen = TEdellinen{"Paljonko on...", "0", "0"};
   n.Kysymys = SeuraavaKysymys().Kysymys;
@@ -139,7 +139,7 @@ TNaytettava TSarjanKulku::TarkistaVastaus(std::string_view teksti) {
   const Reaali oikea = OikeaVastaus(tila_);
   std::int32_t tehtavanPisteet = 0;
   if (OnkoOikein(tila_.Vastaus, oikea)) {
-    n.Merkinta = TMerkinta{"Oikein", OikeinVari};
+    n.Merkinta = TMerkinta{"Oikein", mvOikein};
     if (tila_.Sarja == srIM) tehtavanPisteet = TehtavanPisteet(tila_);
     if (tila_.Sarja == srTV) {
       ++tila_.TehtavienMaara;  // one byte: after 255 right answers it wraps to 0 and the series ends
@@ -147,7 +147,7 @@ TNaytettava TSarjanKulku::TarkistaVastaus(std::string_view teksti) {
     }
     ++tila_.TehtavanNumero;
   } else {
-    n.Merkinta = TMerkinta{"Väärin", VaarinVari};
+    n.Merkinta = TMerkinta{"Väärin", mvVaarin};
     if (tila_.Sarja == srTV) {
       // The first wrong answer ends a TV series; the points stay.
       tila_.TehtavanNumero = 1;

@@ -16,16 +16,12 @@
 
 namespace nopsa {
 
-struct TVari {
-  std::uint8_t Punainen = 0;
-  std::uint8_t Vihrea = 0;
-  std::uint8_t Sininen = 0;
-  friend bool operator==(const TVari&, const TVari&) = default;
+// The colour of the mark; the window gives each its shade.
+enum TMerkinnanVari : std::uint8_t {
+  mvAlku,    // green, while nothing is marked yet
+  mvOikein,  // lime
+  mvVaarin,  // red
 };
-
-inline constexpr TVari AlkuVari{0, 128, 0};     // green, while nothing is marked yet
-inline constexpr TVari OikeinVari{0, 255, 0};   // lime
-inline constexpr TVari VaarinVari{255, 0, 0};
 
 inline constexpr std::string_view SeuraavaTeksti = "&Seuraava";
 inline constexpr std::string_view UudelleenTeksti = "&Uudelleen";
@@ -35,7 +31,7 @@ inline constexpr std::string_view EiKelvollinenTeksti = "Vastaus ei ollut kelvol
 // The mark of the last answer ("Oikein", "Väärin" or empty) and its colour.
 struct TMerkinta {
   std::string Teksti;
-  TVari Vari;
+  TMerkinnanVari Vari = mvAlku;
   friend bool operator==(const TMerkinta&, const TMerkinta&) = default;
 };
 

@@ -59,6 +59,7 @@ class SarjaTest : public ::testing::Test {
 };
 
 struct TVertailu {
+  friend void PrintTo(const TVertailu& t, std::ostream* os) { *os << t.nimi; }
   const char* nimi;
   Reaali vastaus;
   Reaali oikea;
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tapaus) { return std::string(tapaus.param.nimi); });
 
 TEST_F(SarjaTest, StartShowsAFreshSeries) {
+  OletusNumeroita(tila);
   tila.Sarja = srIM;
   tila.LaskuLaji = llYhteen;
   tila.TehtavienMaara = 5;
@@ -99,7 +101,7 @@ TEST_F(SarjaTest, StartShowsAFreshSeries) {
   EXPECT_EQ(n.SeuraavaPainike, "&Seuraava");
   EXPECT_EQ(n.Vastaus, "0");
   EXPECT_EQ(n.Pisteet, "0");
-  EXPECT_EQ(n.Merkinta, (TMerkinta{"", AlkuVari}));
+  EXPECT_EQ(n.Merkinta, (TMerkinta{"", mvAlku}));
   EXPECT_EQ(n.Edellinen, (TEdellinen{"Paljonko on...", "0", "0"}));
   EXPECT_EQ(n.Kysymys, "1. Paljonko on 0 + 0 + 0 ?");
   EXPECT_EQ(n.MittarinMaksimi, 30);
@@ -113,6 +115,7 @@ TEST_F(SarjaTest, StartShowsAFreshSeries) {
 }
 
 struct TTVAika {
+  friend void PrintTo(const TTVAika& t, std::ostream* os) { *os << "operation " << int{t.laji}; }
   TLaskuLaji laji;
   int aika;
 };
@@ -133,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Lajit, TVAikaTest,
                                            TTVAika{llJako, 20}));
 
 struct TKelvoton {
+  friend void PrintTo(const TKelvoton& t, std::ostream* os) { *os << t.nimi; }
   const char* nimi;
   char erotin;
   const char* teksti;
@@ -161,7 +165,7 @@ TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
   AloitaIM({2, 2, 0, 0, 0});
   tila.Luvut[1] = 3;  // the question is now 3 + 0
   const TNaytettava n = Vastaa("abc");
-  EXPECT_EQ(n.Merkinta, (TMerkinta{"Väärin", VaarinVari}));
+  EXPECT_EQ(n.Merkinta, (TMerkinta{"Väärin", mvVaarin}));
   EXPECT_EQ(n.Edellinen->OikeaVastaus, "3");
   EXPECT_EQ(n.Edellinen->Vastaus, "0");
 }
@@ -195,7 +199,7 @@ TEST_F(SarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
 TEST_F(SarjaTest, TVSeriesEndsAtItsFirstWrongAnswer) {
   AloitaTV();
   const TNaytettava n = Vastaa("1");
-  EXPECT_EQ(n.Merkinta, (TMerkinta{"Väärin", VaarinVari}));
+  EXPECT_EQ(n.Merkinta, (TMerkinta{"Väärin", mvVaarin}));
   EXPECT_EQ(n.Pisteet, "0");
   EXPECT_EQ(n.SeuraavaPainike, "&Uudelleen");
   EXPECT_EQ(n.Kysymys, "Vastasit jo kaikkiin kysymyksiin.");
@@ -211,7 +215,7 @@ TEST_F(SarjaTest, TVSeriesThreeRightThenWrongReachesTheList) {
   AloitaTV();
   for (int i = 1; i <= 3; ++i) {
     const TNaytettava n = Vastaa("0");
-    EXPECT_EQ(n.Merkinta, (TMerkinta{"Oikein", OikeinVari}));
+    EXPECT_EQ(n.Merkinta, (TMerkinta{"Oikein", mvOikein}));
     EXPECT_EQ(n.Pisteet, std::to_string(i));
     EXPECT_EQ(n.Kysymys, std::to_string(i + 1) + ". Paljonko on 0 + 0 ?");
   }
@@ -270,6 +274,7 @@ TEST_F(SarjaTest, IMSeriesEndsAfterItsTasksAndIsRecorded) {
 }
 
 struct TPisteTapaus {
+  friend void PrintTo(const TPisteTapaus& t, std::ostream* os) { *os << t.nimi; }
   const char* nimi;
   TLaskuLaji laji;
   std::array<std::uint8_t, 5> numeroita;
@@ -351,6 +356,7 @@ TEST_F(SarjaTest, CheckOnAnEndedSeriesStartsItAgain) {
   OletusTVParhaat(tila);
   AloitaTV();
   Vastaa("0");
+  dialogit.vastaukset.push_back(std::nullopt);  // the name query for 1 point is refused
   Vastaa("1");
   ASSERT_TRUE(kulku.SarjaValmis());
   const std::size_t viesteja = dialogit.viestit.size();

@@ -1,0 +1,62 @@
+// The question window: every series is answered, marked, scored and timed here.
+// The rules live in Sarja.h; this class writes what they return into the form's
+// controls and routes the controls' events to them.
+#pragma once
+
+#include <QButtonGroup>
+#include <QTimer>
+#include <memory>
+
+#include "platform/Lomake.h"
+#include "platform/Vihjeet.h"
+#include "question/Sarja.h"
+
+namespace Ui {
+class TKysymysForm;
+}
+
+namespace nopsa {
+
+class TKysymysForm : public TLomake {
+  Q_OBJECT
+
+ public:
+  TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
+  ~TKysymysForm() override;
+
+  // Starts, or starts again, the series the exercise state describes; the
+  // set-up windows call it and then show the window.
+  void AloitaSarja();
+  // The answer check, as the Seuraava button, the OK button, Enter in the
+  // answer box and the clock run it.
+  void SeuraavaBitBtnClick();
+  // One tick of the clock Kello.
+  void KelloTimer();
+
+ protected:
+  void FormShow() override;
+  void FormActivate() override;
+  void FormDeactivate() override;
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
+ private:
+  void SuljeBitBtnClick();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void VastausRadioGroupClick();
+  void VastausEditKeyDown(int nappain);
+  void OhjeCBoxClick();
+
+  void Kirjoita(const TNaytettava& naytettava);
+  void KaynnistaKello();
+  void ValitseAskel(int kohta);
+  void NaytaValittuAskelSarkaimelle();
+
+  std::unique_ptr<Ui::TKysymysForm> ui;
+  TSarjanKulku kulku_;
+  QTimer* Kello;
+  QButtonGroup* askeleet_;
+  TVihjeKytkin vihjeet_;
+};
+
+}  // namespace nopsa

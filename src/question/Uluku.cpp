@@ -1,0 +1,33 @@
+#include "question/Uluku.h"
+
+#include "question/Ukysymys.h"
+#include "ui_Uluku.h"
+
+namespace nopsa {
+
+TLukuForm::TLukuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
+    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TLukuForm>()) {
+  ui->setupUi(this);
+  AsetaKehys(keDialogi, true);
+  AsetaAsiakaskoko(222, 146);
+  connect(ui->JatkaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn1Click);
+  connect(ui->PeruutaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn2Click);
+}
+
+TLukuForm::~TLukuForm() = default;
+
+void TLukuForm::BitBtn1Click() {
+  ohjelma_.Tila.SarjaAloitettu = true;
+  // The field reads within 5 .. 100, so the count fits its byte.
+  ohjelma_.Tila.TehtavienMaara = static_cast<std::uint8_t>(ui->LukuEdit->Arvo());
+  ikkunat_.KysymysForm->AloitaSarja();
+  ikkunat_.KysymysForm->Nayta();
+  Sulje();
+}
+
+void TLukuForm::BitBtn2Click() {
+  ohjelma_.Tila.SarjaAloitettu = false;
+  Sulje();
+}
+
+}  // namespace nopsa
