@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Numerot.h"
+#include "platform/Lomake.h"
 #include "platform/SpinKentta.h"
 
 using nopsa::TSpinKentta;
@@ -215,6 +216,11 @@ void SpinKenttaTest::lomakkeenOminaisuudet() {
   QVERIFY(kentta.setProperty("value", 30));
   QCOMPARE(kentta.Arvo(), 30);
   QCOMPARE(kentta.property("value").toInt(), 30);
+
+  // A control's own font reaches the text it shows.
+  kentta.setFont(nopsa::Fontti("MS Sans Serif", 16, true));
+  QCOMPARE(kentta.findChild<QLineEdit*>()->font().pixelSize(), 16);
+  QVERIFY(kentta.findChild<QLineEdit*>()->font().bold());
 }
 
 QTEST_MAIN(SpinKenttaTest)
