@@ -91,7 +91,7 @@ inline void KirjoitaTavut(const std::filesystem::path& polku, const std::string&
 }
 
 // The bytes of a list file written from these lines.
-inline std::string ListanTavut(const TLista& rivit) {
+inline std::string TiedostonTavut(const TLista& rivit) {
   std::string tavut;
   for (const std::string& rivi : rivit) tavut += rivi + "\r\n";
   return tavut;

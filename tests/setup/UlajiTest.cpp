@@ -1,0 +1,148 @@
+// The TV-series operation choice, driven by its controls.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "IkkunaTestiApu.h"
+#include "engine/Numerot.h"
+#include "engine/Uparhaat.h"
+#include "question/Ukysymys.h"
+#include "setup/Ulaji.h"
+
+using namespace nopsa;
+using namespace nopsa::testi;
+
+class UlajiTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TTestiAjo> ajo;
+  std::unique_ptr<TLaskuLajiForm> laji;
+  std::unique_ptr<TKysymysForm> kysymys;
+  std::unique_ptr<TTuloksetForm> tulokset;
+  char erotin_ = '.';
+
+  THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
+  void Paina(const char* nimi) { QTest::mouseClick(Ohjain<QPushButton>(*laji, nimi), Qt::LeftButton); }
+
+  // The main window's TV command, then the window shown.
+  void AvaaTVSarjalle() {
+    Tila().Sarja = srTV;
+    Tila().KelloKaytossa = true;
+    Tila().VastausAika = 10;
+    laji->Nayta();
+  }
+
+ private slots:
+  void init() {
+    erotin_ = Desimaalierotin();
+    AsetaDesimaalierotin(',');
+    ajo = std::make_unique<TTestiAjo>();
+    for (auto* tiedosto : {"LaskuA.dat", "LaskuB.dat"}) KirjoitaTavut(ajo->Polku(tiedosto), TiedostonTavut(OletusLista()));
+    Tila().IMParhaat = OletusLista();
+    Tila().TVParhaat = OletusLista();
+    Tila().TVParhaat[0] = "(*) Eka";
+    laji = std::make_unique<TLaskuLajiForm>(ajo->ohjelma, ajo->ikkunat);
+    kysymys = std::make_unique<TKysymysForm>(ajo->ohjelma, ajo->ikkunat);
+    tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
+    ajo->ikkunat.LaskuLajiForm = laji.get();
+    ajo->ikkunat.KysymysForm = kysymys.get();
+    ajo->ikkunat.TuloksetForm = tulokset.get();
+  }
+
+  void cleanup() {
+    tulokset.reset();
+    kysymys.reset();
+    laji.reset();
+    ajo.reset();
+    AsetaDesimaalierotin(erotin_);
+  }
+
+  void luonti() {
+    QCOMPARE(laji->windowTitle(), QStringLiteral("Nöpsä 1.7"));
+    QCOMPARE(laji->size(), QSize(360, 155));
+    QVERIFY(Ohjain<QRadioButton>(*laji, "RadioGroup1Item1")->isChecked());
+    QVERIFY(!laji->isVisible());
+    QVERIFY(ajo->dialogit.viestit.empty());
+  }
+
+  void kertolaskusarja() {
+    AvaaTVSarjalle();
+    Napsauta(Ohjain<QRadioButton>(*laji, "RadioGroup1Item3"));
+    QCOMPARE(Tila().LaskuLaji, llEiValittu);  // the choice alone writes nothing
+    Paina("JatkaButton");
+    QCOMPARE(Tila().LaskuLaji, llKerto);
+    QVERIFY(Tila().SarjaAloitettu);
+    QCOMPARE(Tila().Sarja, srTV);
+    QVERIFY(kysymys->isVisible());
+    QVERIFY(laji->isVisible());
+    // A TV multiplication gives 20 seconds; its first task is 1 * 1.
+    QCOMPARE(Tila().VastausAika, 20);
+    QCOMPARE(Tila().TehtavanNumero, 1);
+    QCOMPARE(Tila().KysymysTeksti, std::string("1. Paljonko on 1 * 1 ?"));
+  }
+
+  void sulkeminen_data() {
+    QTest::addColumn<bool>("suljePainike");
+    QTest::addColumn<bool>("saaKirjata");
+    QTest::addRow("Sulje") << true << false;
+    QTest::addRow("sulkuruutu") << false << true;
+  }
+
+  // Sulje withdraws the right to record the series that runs; the close box
+  // only hides the window.
+  void sulkeminen() {
+    QFETCH(bool, suljePainike);
+    QFETCH(bool, saaKirjata);
+    AvaaTVSarjalle();
+    Paina("JatkaButton");
+    QVERIFY(Tila().SarjaAloitettu);
+    if (suljePainike)
+      Paina("SuljeButton");
+    else
+      laji->close();
+    QVERIFY(!laji->isVisible());
+    QCOMPARE(Tila().SarjaAloitettu, saaKirjata);
+    QVERIFY(kysymys->isVisible());
+
+    // The series goes on: 0 + 0 answered right, then a wrong answer ends it
+    // with one point, which reaches the default list only when allowed.
+    if (saaKirjata) ajo->dialogit.vastaukset.push_back(std::string("Pelaaja"));
+    auto* seuraava = Ohjain<QPushButton>(*kysymys, "SeuraavaBitBtn");
+    QTest::mouseClick(seuraava, Qt::LeftButton);
+    QCOMPARE(Tila().Pisteet, 1);
+    Kirjoita(Ohjain<QLineEdit>(*kysymys, "VastausEdit"), "999");
+    QTest::mouseClick(seuraava, Qt::LeftButton);
+    QCOMPARE(ajo->dialogit.kysytytOletukset.size(), std::size_t{saaKirjata ? 1u : 0u});
+    QCOMPARE(Tila().TVParhaat[0], saaKirjata ? std::string("(+) Pelaaja                  ") : std::string("(*) Eka"));
+  }
+
+  // The chosen item stays while the window is hidden and shown again.
+  void valintaPysyy() {
+    AvaaTVSarjalle();
+    Napsauta(Ohjain<QRadioButton>(*laji, "RadioGroup1Item4"));
+    laji->close();
+    laji->Nayta();
+    Paina("JatkaButton");
+    QCOMPARE(Tila().LaskuLaji, llJako);
+  }
+
+  void parhaat() {
+    AvaaTVSarjalle();
+    Paina("ParhaatButton");
+    QVERIFY(tulokset->isVisible());
+    QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
+             QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (*) Eka"));
+  }
+
+  void kuvakaappaus() {
+    AvaaTVSarjalle();
+    Tallennakuva(*laji, "LaskuLajiForm");
+  }
+};
+
+QTEST_MAIN(UlajiTest)
+#include "UlajiTest.moc"

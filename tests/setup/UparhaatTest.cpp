@@ -1,0 +1,164 @@
+// The best results window: which list it shows, how, and the list files'
+// names as the characters they are.
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+
+#include "IkkunaTestiApu.h"
+#include "engine/Parhaat.h"
+#include "engine/Uparhaat.h"
+#include "setup/Ulasku.h"
+
+using namespace nopsa;
+using namespace nopsa::testi;
+
+class UparhaatTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TTestiAjo> ajo;
+  std::unique_ptr<TTuloksetForm> tulokset;
+
+  THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
+  QString Otsikko() { return Ohjain<QLabel>(*tulokset, "Panel2")->text(); }
+
+ private slots:
+  void init() {
+    ajo = std::make_unique<TTestiAjo>();
+    Tila().IMParhaat = OletusLista();
+    Tila().TVParhaat = OletusLista();
+    Tila().IMParhaat[0] = "(+) IM-voittaja";
+    Tila().IMParhaat[1] = "42";
+    Tila().TVParhaat[0] = "(/) TV-voittaja";
+    Tila().TVParhaat[1] = "17";
+    tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
+    ajo->ikkunat.TuloksetForm = tulokset.get();
+  }
+
+  void cleanup() {
+    tulokset.reset();
+    ajo.reset();
+  }
+
+  // Sized at creation: three columns and a scroll bar, the header row and ten
+  // entries, the close button centred below.
+  void mitat() {
+    QCOMPARE(tulokset->windowTitle(), QStringLiteral("Nöpsä 1.7"));
+    auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
+    QCOMPARE(grid->size(), QSize(64 + 260 + 108 + 4 + 17, 11 * 24 + 12));
+    QCOMPARE(tulokset->size(), QSize(grid->width() + 3, grid->height() + 54 + 25 + 3));
+    QCOMPARE(grid->columnWidth(0), 64);
+    QCOMPARE(grid->columnWidth(1), 260);
+    QCOMPARE(grid->columnWidth(2), 108);
+    QCOMPARE(grid->rowHeight(50), 24);
+    QCOMPARE(grid->horizontalHeader()->height(), 24);
+    QCOMPARE(grid->rowCount() + 1, 101);  // the header row is the table's header
+    QCOMPARE(grid->columnCount(), 3);
+    const auto* sulje = Ohjain<QPushButton>(*tulokset, "SuljeButton");
+    QCOMPARE(sulje->x(), 456 / 2 - 44);  // 89 / 2 = 44.5 goes to the even 44
+    QCOMPARE(sulje->size(), QSize(89, 33));
+  }
+
+  void sarjanMukaan_data() {
+    QTest::addColumn<int>("sarja");
+    QTest::addColumn<QString>("otsikko");
+    QTest::addColumn<QString>("ensimmainen");
+    QTest::addRow("TV") << int(srTV) << "Tasaisesti vaikeutuvien tehtävien parhaat tulokset"
+                        << " (/) TV-voittaja";
+    QTest::addRow("IM") << int(srIM) << "Itse määriteltävien tehtävien parhaat tulokset"
+                        << " (+) IM-voittaja";
+    QTest::addRow("kertotaulu") << int(srKerto) << "Parhaat tulokset" << " (+) IM-voittaja";
+    QTest::addRow("ei valittu") << int(srEiValittu) << "Parhaat tulokset" << " (+) IM-voittaja";
+  }
+
+  void sarjanMukaan() {
+    QFETCH(int, sarja);
+    QFETCH(QString, otsikko);
+    QFETCH(QString, ensimmainen);
+    Tila().Sarja = static_cast<TSarja>(sarja);
+    tulokset->Nayta();
+    QCOMPARE(Otsikko(), otsikko);
+    QCOMPARE(tulokset->Solu(1, 1), ensimmainen);
+  }
+
+  void solut() {
+    Tila().Sarja = srIM;
+    tulokset->Nayta();
+    QCOMPARE(tulokset->Solu(0, 0), QStringLiteral(" "));
+    QCOMPARE(tulokset->Solu(0, 1), QStringLiteral("Nimi:"));
+    QCOMPARE(tulokset->Solu(0, 2), QStringLiteral("Pisteet:"));
+    QCOMPARE(tulokset->Solu(1, 0), QStringLiteral(" 1"));
+    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" 42"));
+    QCOMPARE(tulokset->Solu(100, 0), QStringLiteral(" 100"));
+    QCOMPARE(tulokset->Solu(100, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+    QCOMPARE(tulokset->Solu(100, 2), QStringLiteral(" 0"));
+    // Nothing in the grid can be edited.
+    auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(grid, "x");
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
+  }
+
+  // A short list gets the default entries after its own, without a word.
+  void lyhytListaTaydentyy() {
+    Tila().IMParhaat.resize(10);
+    Tila().Sarja = srIM;
+    tulokset->Nayta();
+    QCOMPARE(Tila().IMParhaat.size(), std::size_t{210});
+    QVERIFY(Tila().IMParhaatMuuttunut);
+    QVERIFY(!Tila().TVParhaatMuuttunut);
+    QVERIFY(ajo->dialogit.viestit.empty());
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
+    QCOMPARE(tulokset->Solu(6, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+  }
+
+  // The grid is filled when the window turns visible, not while it stays so.
+  void tayttyyNaytettaessa() {
+    Tila().Sarja = srTV;
+    tulokset->Nayta();
+    Tila().TVParhaat[0] = "(+) Uusi";
+    tulokset->Nayta();
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (/) TV-voittaja"));
+    QTest::mouseClick(Ohjain<QPushButton>(*tulokset, "SuljeButton"), Qt::LeftButton);
+    QVERIFY(!tulokset->isVisible());
+    tulokset->Nayta();
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Uusi"));
+  }
+
+  // Names in the list file are Windows-1252 bytes; they show as their letters,
+  // and a list written back keeps them byte for byte.
+  void windows1252Nimet() {
+    TLista rivit = OletusLista();
+    rivit[0] = "(+) \xC4ij\xE4                     ";
+    rivit[1] = "90";
+    rivit[2] = "(-) \xC5sa Caf\xE9";
+    rivit[3] = "80";
+    KirjoitaTavut(ajo->Polku("LaskuA.dat"), TiedostonTavut(rivit));
+    KirjoitaTavut(ajo->Polku("LaskuB.dat"), TiedostonTavut(OletusLista()));
+    {
+      TLaskuForm lasku(ajo->ohjelma, ajo->ikkunat);
+      QVERIFY(ajo->dialogit.viestit.empty());
+      Tila().Sarja = srIM;
+      tulokset->Nayta();
+      QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä                     "));
+      QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" (-) Åsa Café"));
+      Tila().IMParhaatMuuttunut = true;  // as a recorded result leaves it
+    }
+    QCOMPARE(LueTavut(ajo->Polku("LaskuA.dat")), TiedostonTavut(rivit));
+  }
+
+  void kuvakaappaus() {
+    Tila().IMParhaat[2] = "(*) \xC4ij\xE4";
+    Tila().IMParhaat[3] = "7";
+    Tila().Sarja = srIM;
+    tulokset->Nayta();
+    Tallennakuva(*tulokset, "TuloksetForm");
+  }
+};
+
+QTEST_MAIN(UparhaatTest)
+#include "UparhaatTest.moc"
