@@ -12,10 +12,14 @@ std::uint8_t Arvo(TSatunnainen& satunnainen, std::uint32_t n) {
 
 const char* Merkki(TLaskuLaji laji) {
   switch (laji) {
-    case llVahennys: return " - ";
-    case llKerto: return " * ";
-    case llJako: return " / ";
-    default: return " + ";
+    case llVahennys:
+      return " - ";
+    case llKerto:
+      return " * ";
+    case llJako:
+      return " / ";
+    default:
+      return " + ";
   }
 }
 
@@ -25,14 +29,20 @@ Reaali Tulos(const TAlkeetTehtava& tehtava) {
   const Reaali a = tehtava.AlkeetLuku1;
   const Reaali b = tehtava.AlkeetLuku2;
   switch (tehtava.AlkeetLaji) {
-    case llVahennys: return a - b;
-    case llKerto: return a * b;
-    case llJako: return a / b;
-    default: return a + b;
+    case llVahennys:
+      return a - b;
+    case llKerto:
+      return a * b;
+    case llJako:
+      return a / b;
+    default:
+      return a + b;
   }
 }
 
-int Kokonaisena(Reaali arvo) { return static_cast<int>(Lahin(arvo)); }
+int Kokonaisena(Reaali arvo) {
+  return static_cast<int>(Lahin(arvo));
+}
 
 }  // namespace
 
@@ -89,22 +99,27 @@ TLohkoJako LohkoJako(const TAlkeetTehtava& tehtava) {
   const int a = tehtava.AlkeetLuku1;
   const int b = tehtava.AlkeetLuku2;
   switch (tehtava.AlkeetLaji) {
-    case llYhteen: return {2, {{1, a, 0}, {a + 1, a + b, 1}}};
-    case llVahennys: return {2, {{1, a - b, 0}, {a - b + 1, a, 1}}};
+    case llYhteen:
+      return {2, {{1, a, 0}, {a + 1, a + b, 1}}};
+    case llVahennys:
+      return {2, {{1, a - b, 0}, {a - b + 1, a, 1}}};
     case llKerto:
     case llJako: {
       // One group of b blocks per factor or per unit of the quotient, each in
       // a colour of its own; the colour picked first stays unused.
-      const int ryhmia = tehtava.AlkeetLaji == llKerto ? a : Kokonaisena(static_cast<Reaali>(a) / b);
+      const int ryhmia =
+          tehtava.AlkeetLaji == llKerto ? a : Kokonaisena(static_cast<Reaali>(a) / b);
       TLohkoJako jako{1 + ryhmia, {}};
       for (int j = 1; j <= ryhmia; ++j) jako.Ryhmat.push_back({(j - 1) * b + 1, j * b, j});
       return jako;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
-TKuva PiirraKuva(const TAlkeetTehtava& tehtava, int leveys, int korkeus, TSatunnainen& satunnainen) {
+TKuva PiirraKuva(const TAlkeetTehtava& tehtava, int leveys, int korkeus,
+                 TSatunnainen& satunnainen) {
   const TKuvanYksikot yksikot = KuvanYksikot(leveys, korkeus);
   TKuva kuva;
   for (int i = 1; i <= Lohkoja; ++i)
@@ -116,7 +131,8 @@ TKuva PiirraKuva(const TAlkeetTehtava& tehtava, int leveys, int korkeus, TSatunn
   for (int k = 0; k < jako.VariRyhmia; ++k) varit.push_back(valitsin.UusiVari());
   for (const TLohkoRyhma& ryhma : jako.Ryhmat)
     for (int i = ryhma.Ensimmainen; i <= ryhma.Viimeinen; ++i)
-      kuva.Lohkot.push_back({i, LohkonPaikka(yksikot, i), varit[static_cast<std::size_t>(ryhma.VariRyhma)]});
+      kuva.Lohkot.push_back(
+          {i, LohkonPaikka(yksikot, i), varit[static_cast<std::size_t>(ryhma.VariRyhma)]});
   return kuva;
 }
 

@@ -50,18 +50,18 @@ TPalaute TarkistaVastaus(const TAlkeetTehtava& tehtava, int vastaus);
 // The pen colours of the picture, numbered 1..11 as they are drawn.
 inline constexpr int Vareja = 11;
 inline constexpr std::array<TVari, Vareja + 1> VariTaulu{{
-    {},               // unused: draws are 1..11
-    {0, 128, 0},      // green
-    {255, 255, 0},    // yellow
-    {255, 0, 0},      // red
-    {0, 255, 0},      // lime
-    {0, 255, 255},    // aqua
-    {128, 0, 0},      // maroon
-    {128, 128, 0},    // olive
-    {0, 0, 128},      // navy
-    {128, 0, 128},    // purple
-    {0, 128, 128},    // teal
-    {255, 0, 255},    // fuchsia
+    {},             // unused: draws are 1..11
+    {0, 128, 0},    // green
+    {255, 255, 0},  // yellow
+    {255, 0, 0},    // red
+    {0, 255, 0},    // lime
+    {0, 255, 255},  // aqua
+    {128, 0, 0},    // maroon
+    {128, 128, 0},  // olive
+    {0, 0, 128},    // navy
+    {128, 0, 128},  // purple
+    {0, 128, 128},  // teal
+    {255, 0, 255},  // fuchsia
 }};
 
 // The colour picks of one drawing of the picture: each pick differs from the

@@ -22,8 +22,10 @@ std::uint8_t LueTaiKorvaa(const TAsetuksenLuku& luku, const std::function<int()>
 void AsetaKertoSarja(THarjoitusTila& tila, TSatunnainen& satunnainen, const TAsetuksenLuku& taulu,
                      const TAsetuksenLuku& maksimi, const TAsetuksenLuku& maara) {
   tila.SarjaAloitettu = true;
-  tila.HarjoiteltavaTaulu = LueTaiKorvaa(taulu, [&] { return 1 + static_cast<int>(satunnainen.R(10)); });
-  tila.KerrottavanMaksimi = LueTaiKorvaa(maksimi, [&] { return 1 + static_cast<int>(satunnainen.R(100)); });
+  tila.HarjoiteltavaTaulu =
+      LueTaiKorvaa(taulu, [&] { return 1 + static_cast<int>(satunnainen.R(10)); });
+  tila.KerrottavanMaksimi =
+      LueTaiKorvaa(maksimi, [&] { return 1 + static_cast<int>(satunnainen.R(100)); });
   tila.TehtavienMaara = LueTaiKorvaa(maara, [] { return 5; });
   tila.KelloKaytossa = false;
 }

@@ -12,7 +12,9 @@ namespace nopsa {
 
 namespace {
 
-QColor Qvari(const TVari& vari) { return {vari.Punainen, vari.Vihrea, vari.Sininen}; }
+QColor Qvari(const TVari& vari) {
+  return {vari.Punainen, vari.Vihrea, vari.Sininen};
+}
 
 void AsetaTekstinVari(QWidget& ohjain, const QColor& vari) {
   QPalette paletti = ohjain.palette();
@@ -92,7 +94,9 @@ void TAlkeetForm::OKButtonClick() {
   UusiTehtava();
 }
 
-void TAlkeetForm::OhjeCBoxClick() { vihjeet_.Kytke(ui->OhjeCBox->isChecked()); }
+void TAlkeetForm::OhjeCBoxClick() {
+  vihjeet_.Kytke(ui->OhjeCBox->isChecked());
+}
 
 void TAlkeetForm::UusiTehtava() {
   nopsa::UusiTehtava(tehtava_, ohjelma_.Satunnainen);
@@ -112,7 +116,8 @@ void TAlkeetForm::PiirraKuva(QPainter& piirtaja) {
   const QFontMetrics mitat(laatikko.font());
   for (const TKuvanNumero& numero : kuva.Numerot) {
     const QString teksti = Utf8sta(numero.Teksti);
-    const QRect ala(numero.Paikka.x, numero.Paikka.y, mitat.horizontalAdvance(teksti), mitat.height());
+    const QRect ala(numero.Paikka.x, numero.Paikka.y, mitat.horizontalAdvance(teksti),
+                    mitat.height());
     piirtaja.fillRect(ala, tausta);
     piirtaja.setPen(laatikko.palette().color(QPalette::WindowText));
     piirtaja.drawText(ala, Qt::AlignLeft | Qt::AlignTop, teksti);

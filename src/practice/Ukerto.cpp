@@ -25,13 +25,16 @@ TKertoTauluForm::~TKertoTauluForm() = default;
 void TKertoTauluForm::LaskeBitBtnClick() {
   // The series kind and the operation are the main window's: it set them when
   // it opened this window.
-  AsetaKertoSarja(ohjelma_.Tila, ohjelma_.Satunnainen, [this] { return ui->Luku1SE->Arvo(); },
-                  [this] { return ui->Luku2SE->Arvo(); }, [this] { return ui->LukuSE->Arvo(); });
+  AsetaKertoSarja(
+      ohjelma_.Tila, ohjelma_.Satunnainen, [this] { return ui->Luku1SE->Arvo(); },
+      [this] { return ui->Luku2SE->Arvo(); }, [this] { return ui->LukuSE->Arvo(); });
   ikkunat_.KysymysForm->AloitaSarja();
   ikkunat_.KysymysForm->Nayta();
   Sulje();
 }
 
-void TKertoTauluForm::TauluButtonClick() { ikkunat_.KertoTaulu->Nayta(); }
+void TKertoTauluForm::TauluButtonClick() {
+  ikkunat_.KertoTaulu->Nayta();
+}
 
 }  // namespace nopsa

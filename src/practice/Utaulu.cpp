@@ -20,7 +20,9 @@ QTableWidgetItem* Otsikko(int luku, const QPalette& paletti) {
   return solu;
 }
 
-int Lahimpana(Reaali arvo) { return static_cast<int>(Lahin(arvo)); }
+int Lahimpana(Reaali arvo) {
+  return static_cast<int>(Lahin(arvo));
+}
 
 }  // namespace
 

@@ -1,5 +1,3 @@
-#include "practice/Alkeet.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <tuple>
 
 #include "SkriptattuSatunnainen.h"
+#include "practice/Alkeet.h"
 
 namespace nopsa {
 namespace {
@@ -17,10 +16,14 @@ using testi::TSkriptattuSatunnainen;
 Reaali TarkkaTulos(const TAlkeetTehtava& t) {
   const Reaali a = t.AlkeetLuku1, b = t.AlkeetLuku2;
   switch (t.AlkeetLaji) {
-    case llVahennys: return a - b;
-    case llKerto: return a * b;
-    case llJako: return a / b;
-    default: return a + b;
+    case llVahennys:
+      return a - b;
+    case llKerto:
+      return a * b;
+    case llJako:
+      return a / b;
+    default:
+      return a + b;
   }
 }
 
@@ -32,7 +35,9 @@ struct TLajinRajat {
   int Luku1Min, Luku1Max, Luku2Min, Luku2Max, TulosMin, TulosMax;
 };
 
-void PrintTo(const TLajinRajat& p, std::ostream* os) { *os << "operation " << int{p.Laji}; }
+void PrintTo(const TLajinRajat& p, std::ostream* os) {
+  *os << "operation " << int{p.Laji};
+}
 
 class AlkeetTehtavaRajat : public testing::TestWithParam<TLajinRajat> {};
 
@@ -73,10 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Lajit, AlkeetTehtavaRajat,
 // to the minuend and multiplies into the dividend.
 TEST(AlkeetTehtava, ScriptedDrawsGiveTheQuestionText) {
   const std::tuple<TLaskuLaji, std::uint32_t, std::uint32_t, const char*> tapaukset[] = {
-      {llYhteen, 6, 4, "Paljonko on 7 + 5 ?"},
-      {llVahennys, 4, 3, "Paljonko on 9 - 4 ?"},
-      {llKerto, 2, 3, "Paljonko on 3 * 4 ?"},
-      {llJako, 2, 3, "Paljonko on 12 / 4 ?"},
+      {llYhteen, 6, 4, "Paljonko on 7 + 5 ?"},   {llVahennys, 4, 3, "Paljonko on 9 - 4 ?"},
+      {llKerto, 2, 3, "Paljonko on 3 * 4 ?"},    {llJako, 2, 3, "Paljonko on 12 / 4 ?"},
       {llYhteen, 9, 9, "Paljonko on 10 + 10 ?"},
   };
   for (const auto& [laji, r1, r2, teksti] : tapaukset) {
@@ -95,7 +98,9 @@ struct TVastausTapaus {
   const char* Teksti;
 };
 
-void PrintTo(const TVastausTapaus& p, std::ostream* os) { *os << p.Nimi; }
+void PrintTo(const TVastausTapaus& p, std::ostream* os) {
+  *os << p.Nimi;
+}
 
 class AlkeetPalaute : public testing::TestWithParam<TVastausTapaus> {};
 
@@ -110,20 +115,31 @@ TEST_P(AlkeetPalaute, SentenceAndColour) {
 INSTANTIATE_TEST_SUITE_P(
     Vastaukset, AlkeetPalaute,
     testing::Values(
-        TVastausTapaus{"SumRight", {llYhteen, 7, 5}, 12, true, "Edellinen oli oikein, 7 + 5 on 12."},
-        TVastausTapaus{"DifferenceWrong", {llVahennys, 9, 4}, 6, false,
+        TVastausTapaus{
+            "SumRight", {llYhteen, 7, 5}, 12, true, "Edellinen oli oikein, 7 + 5 on 12."},
+        TVastausTapaus{"DifferenceWrong",
+                       {llVahennys, 9, 4},
+                       6,
+                       false,
                        "Edellinen oli väärin, 9 - 4 on 5, eikä 6."},
-        TVastausTapaus{"QuotientRight", {llJako, 12, 4}, 3, true, "Edellinen oli oikein, 12 / 4 on 3."},
-        TVastausTapaus{"ProductWrongByZero", {llKerto, 5, 4}, 0, false,
+        TVastausTapaus{
+            "QuotientRight", {llJako, 12, 4}, 3, true, "Edellinen oli oikein, 12 / 4 on 3."},
+        TVastausTapaus{"ProductWrongByZero",
+                       {llKerto, 5, 4},
+                       0,
+                       false,
                        "Edellinen oli väärin, 5 * 4 on 20, eikä 0."},
-        TVastausTapaus{"QuotientWrong", {llJako, 20, 4}, 4, false,
+        TVastausTapaus{"QuotientWrong",
+                       {llJako, 20, 4},
+                       4,
+                       false,
                        "Edellinen oli väärin, 20 / 4 on 5, eikä 4."}),
     [](const auto& tieto) { return tieto.param.Nimi; });
 
 TEST(AlkeetKuva, UnitsRoundHalvesToEven) {
   // 548 / 44 = 12.45, 89 / 4 = 22.25 at the design size; 880 / 44 = 20.
   const std::tuple<int, int, int, int> tapaukset[] = {
-      {548, 89, 12, 22}, {880, 89, 20, 22}, {22, 2, 0, 0},   {66, 6, 2, 2},
+      {548, 89, 12, 22}, {880, 89, 20, 22}, {22, 2, 0, 0},           {66, 6, 2, 2},
       {110, 10, 2, 2},   {154, 14, 4, 4},   {11264, 1024, 256, 256},
   };
   for (const auto& [w, h, u, r] : tapaukset) {
@@ -215,7 +231,8 @@ TEST(AlkeetKuva, PictureOfEightMinusThreeUsesTheFirstColourThenTheNext) {
   const TKuva kuva = PiirraKuva({llVahennys, 8, 3}, 548, 89, satunnainen);
   ASSERT_EQ(kuva.Lohkot.size(), 8u);
   for (const TKuvanLohko& lohko : kuva.Lohkot)
-    EXPECT_EQ(lohko.Vari, lohko.Numero <= 5 ? (TVari{255, 0, 0}) : (TVari{0, 0, 128})) << lohko.Numero;
+    EXPECT_EQ(lohko.Vari, lohko.Numero <= 5 ? (TVari{255, 0, 0}) : (TVari{0, 0, 128}))
+        << lohko.Numero;
   EXPECT_EQ(satunnainen.Jaljella(), 0u);
 }
 

@@ -1,17 +1,18 @@
-#include "practice/Kerto.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "SkriptattuSatunnainen.h"
+#include "practice/Kerto.h"
 
 namespace nopsa {
 namespace {
 
 using testi::TSkriptattuSatunnainen;
 
-int Epaonnistuu() { throw std::runtime_error("out of resources"); }
+int Epaonnistuu() {
+  throw std::runtime_error("out of resources");
+}
 
 TEST(KertoSarja, WritesTheSettingsAndSwitchesTheClockOff) {
   THarjoitusTila tila;
@@ -19,7 +20,8 @@ TEST(KertoSarja, WritesTheSettingsAndSwitchesTheClockOff) {
   tila.Sarja = srTV;
   tila.LaskuLaji = llYhteen;
   TSkriptattuSatunnainen satunnainen;
-  AsetaKertoSarja(tila, satunnainen, [] { return 7; }, [] { return 12; }, [] { return 20; });
+  AsetaKertoSarja(
+      tila, satunnainen, [] { return 7; }, [] { return 12; }, [] { return 20; });
   EXPECT_TRUE(tila.SarjaAloitettu);
   EXPECT_EQ(tila.HarjoiteltavaTaulu, 7);
   EXPECT_EQ(tila.KerrottavanMaksimi, 12);

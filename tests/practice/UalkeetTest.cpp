@@ -107,7 +107,8 @@ void UalkeetTest::ensimmainenAvaus() {
   const QFont kysymys = Ohjain<QLabel>("KysymysLabel")->font();
   QCOMPARE(kysymys.pixelSize(), 16);
   QVERIFY(kysymys.bold());
-  QCOMPARE(Ohjain<QLabel>("KysymysLabel")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  QCOMPARE(Ohjain<QLabel>("KysymysLabel")->palette().color(QPalette::WindowText),
+           QColor(0, 0, 255));
   QCOMPARE(Ohjain<QLabel>("OikeinLabel")->font().pixelSize(), 13);
 }
 
@@ -135,7 +136,8 @@ void UalkeetTest::vihjeet() {
   ikkuna_->Sulje();
   Avaa();
   QCOMPARE(Ohjain<QWidget>("OKButton")->toolTip(),
-           QStringLiteral("Napsauta, kun vastaus on valmis (tai Enter kun vastauslaatikko on valittuna)"));
+           QStringLiteral(
+               "Napsauta, kun vastaus on valmis (tai Enter kun vastauslaatikko on valittuna)"));
 }
 
 void UalkeetTest::vastaus_data() {
@@ -148,24 +150,30 @@ void UalkeetTest::vastaus_data() {
   QTest::addColumn<QString>("laatikko");  // the box once the focus has moved to the button
 
   const QColor vihrea(0, 128, 0), punainen(255, 0, 0);
-  QTest::addRow("7 + 5 answered 12") << "YhteenRadio" << QList<uint>{6, 4} << "12"
-                                     << "Edellinen oli oikein, 7 + 5 on 12." << vihrea
-                                     << "Paljonko on 1 + 1 ?" << "12";
-  QTest::addRow("9 - 4 answered 6") << "VahennysRadio" << QList<uint>{4, 3} << "6"
-                                    << "Edellinen oli väärin, 9 - 4 on 5, eikä 6." << punainen
-                                    << "Paljonko on 2 - 1 ?" << "6";
-  QTest::addRow("12 / 4 answered 3") << "JakoRadio" << QList<uint>{2, 3} << "3"
-                                     << "Edellinen oli oikein, 12 / 4 on 3." << vihrea
-                                     << "Paljonko on 1 / 1 ?" << "3";
-  QTest::addRow("empty box read as 0") << "KertoRadio" << QList<uint>{2, 3} << ""
-                                       << "Edellinen oli väärin, 3 * 4 on 12, eikä 0." << punainen
-                                       << "Paljonko on 1 * 1 ?" << "";
-  QTest::addRow("lone minus read as 0") << "YhteenRadio" << QList<uint>{0, 0} << "-"
-                                        << "Edellinen oli väärin, 1 + 1 on 2, eikä 0." << punainen
-                                        << "Paljonko on 1 + 1 ?" << "-";
-  QTest::addRow("above the range read as 20") << "YhteenRadio" << QList<uint>{9, 9} << "25"
-                                              << "Edellinen oli oikein, 10 + 10 on 20." << vihrea
-                                              << "Paljonko on 1 + 1 ?" << "20";
+  QTest::addRow("7 + 5 answered 12")
+      << "YhteenRadio" << QList<uint>{6, 4} << "12"
+      << "Edellinen oli oikein, 7 + 5 on 12." << vihrea << "Paljonko on 1 + 1 ?"
+      << "12";
+  QTest::addRow("9 - 4 answered 6")
+      << "VahennysRadio" << QList<uint>{4, 3} << "6"
+      << "Edellinen oli väärin, 9 - 4 on 5, eikä 6." << punainen << "Paljonko on 2 - 1 ?"
+      << "6";
+  QTest::addRow("12 / 4 answered 3")
+      << "JakoRadio" << QList<uint>{2, 3} << "3"
+      << "Edellinen oli oikein, 12 / 4 on 3." << vihrea << "Paljonko on 1 / 1 ?"
+      << "3";
+  QTest::addRow("empty box read as 0")
+      << "KertoRadio" << QList<uint>{2, 3} << ""
+      << "Edellinen oli väärin, 3 * 4 on 12, eikä 0." << punainen << "Paljonko on 1 * 1 ?"
+      << "";
+  QTest::addRow("lone minus read as 0")
+      << "YhteenRadio" << QList<uint>{0, 0} << "-"
+      << "Edellinen oli väärin, 1 + 1 on 2, eikä 0." << punainen << "Paljonko on 1 + 1 ?"
+      << "-";
+  QTest::addRow("above the range read as 20")
+      << "YhteenRadio" << QList<uint>{9, 9} << "25"
+      << "Edellinen oli oikein, 10 + 10 on 20." << vihrea << "Paljonko on 1 + 1 ?"
+      << "20";
 }
 
 void UalkeetTest::vastaus() {
@@ -281,7 +289,8 @@ void UalkeetTest::kuvanLohkot() {
     QCOMPARE(kuva.pixelColor(oikea - 1, 55), odotettu);  // right edge
     QCOMPARE(kuva.pixelColor(vasen + 6, 44), odotettu);  // top edge
     QCOMPARE(kuva.pixelColor(vasen + 6, 65), odotettu);  // bottom edge
-    QVERIFY2(kuva.pixelColor(vasen + 6, 55) == tausta, qPrintable(lohko));  // filled with the background
+    QVERIFY2(kuva.pixelColor(vasen + 6, 55) == tausta,
+             qPrintable(lohko));  // filled with the background
   }
   // Between the number line and the blocks, and beside the first block.
   QCOMPARE(kuva.pixelColor(30, 40), tausta);

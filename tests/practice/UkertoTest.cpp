@@ -91,7 +91,8 @@ void UkertoTest::ensimmainenAvaus() {
   QCOMPARE(ikkuna_->size(), QSize(381, 166));
   QVERIFY(!(ikkuna_->windowFlags() & Qt::WindowMinMaxButtonsHint));
   QVERIFY(Ohjain<QPushButton>("JatkaButton")->hasFocus());
-  for (const char* nimi : {"SuljeButton", "TauluButton", "Luku1SE", "Luku2SE", "LukuSE", "JatkaButton"}) {
+  for (const char* nimi :
+       {"SuljeButton", "TauluButton", "Luku1SE", "Luku2SE", "LukuSE", "JatkaButton"}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY2(Ohjain<QWidget>(nimi)->hasFocus(), nimi);
   }
@@ -115,10 +116,18 @@ void UkertoTest::jatka_data() {
   QTest::addColumn<int>("odotettuMaara");
 
   QTest::addRow("initial values") << QString() << QString() << QString() << 1 << 1 << 5;
-  QTest::addRow("7, 12 and 20") << "7" << "12" << "20" << 7 << 12 << 20;
-  QTest::addRow("lone minus tasks") << "3" << "4" << "-" << 3 << 4 << 5;
-  QTest::addRow("empty maximum") << "9" << "" << "100" << 9 << 1 << 100;
-  QTest::addRow("above the ranges") << "50" << "250" << "999" << 10 << 100 << 100;
+  QTest::addRow("7, 12 and 20") << "7"
+                                << "12"
+                                << "20" << 7 << 12 << 20;
+  QTest::addRow("lone minus tasks") << "3"
+                                    << "4"
+                                    << "-" << 3 << 4 << 5;
+  QTest::addRow("empty maximum") << "9"
+                                 << ""
+                                 << "100" << 9 << 1 << 100;
+  QTest::addRow("above the ranges") << "50"
+                                    << "250"
+                                    << "999" << 10 << 100 << 100;
 }
 
 void UkertoTest::jatka() {
