@@ -1,0 +1,115 @@
+// One IM series from the settings window to the best list file: settings,
+// task count, questions, the name, the best results window, and the file
+// written when the settings window goes at the end of the run.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "IkkunaTestiApu.h"
+#include "engine/Kysymys.h"
+#include "engine/Numerot.h"
+#include "engine/Uparhaat.h"
+#include "question/Ukysymys.h"
+#include "question/Uluku.h"
+#include "setup/Ulasku.h"
+
+using namespace nopsa;
+using namespace nopsa::testi;
+
+class KulkuTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TTestiAjo> ajo;
+  std::unique_ptr<TLaskuForm> lasku;
+  std::unique_ptr<TKysymysForm> kysymys;
+  std::unique_ptr<TLukuForm> luku;
+  std::unique_ptr<TTuloksetForm> tulokset;
+  char erotin_ = '.';
+
+  THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
+
+ private slots:
+  void init() {
+    erotin_ = Desimaalierotin();
+    AsetaDesimaalierotin(',');
+    ajo = std::make_unique<TTestiAjo>();
+    // In the order of the program's start-up.
+    lasku = std::make_unique<TLaskuForm>(ajo->ohjelma, ajo->ikkunat);
+    kysymys = std::make_unique<TKysymysForm>(ajo->ohjelma, ajo->ikkunat);
+    luku = std::make_unique<TLukuForm>(ajo->ohjelma, ajo->ikkunat);
+    tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
+    ajo->ikkunat.LaskuForm = lasku.get();
+    ajo->ikkunat.KysymysForm = kysymys.get();
+    ajo->ikkunat.LukuForm = luku.get();
+    ajo->ikkunat.TuloksetForm = tulokset.get();
+  }
+
+  void cleanup() {
+    tulokset.reset();
+    luku.reset();
+    kysymys.reset();
+    lasku.reset();
+    ajo.reset();
+    AsetaDesimaalierotin(erotin_);
+  }
+
+  void imSarjaListalleJaTiedostoon() {
+    // Both files were missing at start: rebuilt with a message each.
+    QCOMPARE(ajo->dialogit.viestit.size(), std::size_t{2});
+    const std::string tvAlussa = LueTavut(ajo->Polku("LaskuB.dat"));
+    QCOMPARE(tvAlussa, TiedostonTavut(OletusLista()));
+    ajo->dialogit.viestit.clear();
+
+    // The main window's IM command.
+    Tila().KelloKaytossa = false;
+    Tila().Sarja = srIM;
+    lasku->Nayta();
+    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "JatkaButton"), Qt::LeftButton);
+    QVERIFY(luku->isVisible());
+    Kirjoita(Ohjain<TSpinKentta>(*luku, "LukuEdit"), "5");
+    QTest::mouseClick(Ohjain<QPushButton>(*luku, "JatkaButton"), Qt::LeftButton);
+    QVERIFY(!luku->isVisible());
+    QVERIFY(kysymys->isVisible());
+    QVERIFY(Tila().SarjaAloitettu);
+    QCOMPARE(Tila().TehtavienMaara, 5);
+
+    // Five right answers of three one-digit operands, no clock: each task
+    // earns 3 + 5 points, and so does the mean.
+    ajo->dialogit.vastaukset.push_back(std::string("\xC4ij\xE4"));  // "Äijä" as typed
+    auto* vastaus = Ohjain<QLineEdit>(*kysymys, "VastausEdit");
+    for (int tehtava = 1; tehtava <= 5; ++tehtava) {
+      QCOMPARE(Tila().TehtavanNumero, tehtava);
+      Kirjoita(vastaus, QString::fromStdString(Muoto0(OikeaVastaus(Tila()))));
+      QTest::keyClick(vastaus, Qt::Key_Return);
+    }
+    QCOMPARE(Tila().Pisteet, 8);
+    QCOMPARE(ajo->dialogit.kysytytOletukset, std::vector<std::string>{""});
+    QCOMPARE(ajo->dialogit.viestit, std::vector<std::string>{"Pistemäärällä 8 pääsit sijaluvulle 1."});
+
+    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "ParhaatButton"), Qt::LeftButton);
+    QVERIFY(tulokset->isVisible());
+    QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
+             QStringLiteral("Itse määriteltävien tehtävien parhaat tulokset"));
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä") + QString(21, ' '));
+    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" 8"));
+    QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+
+    // Nothing is written before the end of the run.
+    QCOMPARE(LueTavut(ajo->Polku("LaskuA.dat")), TiedostonTavut(OletusLista()));
+    tulokset.reset();
+    lasku.reset();
+    ajo->ikkunat = {};
+    TLista odotettu = OletusLista();
+    odotettu.insert(odotettu.begin(), {"(+) \xC4ij\xE4" + std::string(21, ' '), "8"});
+    odotettu.resize(200);
+    const std::string tavut = LueTavut(ajo->Polku("LaskuA.dat"));
+    QCOMPARE(tavut, TiedostonTavut(odotettu));
+    QCOMPARE(tavut.substr(0, 31), std::string("(+) \xC4ij\xE4" + std::string(21, ' ') + "\r\n"));
+    QCOMPARE(LueTavut(ajo->Polku("LaskuB.dat")), tvAlussa);  // unchanged, not written
+  }
+};
+
+QTEST_MAIN(KulkuTest)
+#include "KulkuTest.moc"
