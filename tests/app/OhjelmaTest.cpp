@@ -1,0 +1,555 @@
+// The program as a whole, offscreen: start-up, the main window's commands, the
+// About window and the end. Every run gets its own list folder, a dialog
+// recorder and a random source that draws zeros, so the sample question and
+// every IM addition are 0 + 0 + 0.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <stdexcept>
+
+#include "QtDialogiTallentaja.h"
+#include "SkriptattuSatunnainen.h"
+#include "app/Kaynnistys.h"
+#include "app/Paaikkuna.h"
+#include "app/Saavutettavuus.h"
+#include "app/Uabout.h"
+#include "app/Umain.h"
+#include "engine/Numerot.h"
+#include "engine/Parhaat.h"
+#include "engine/Uparhaat.h"
+#include "platform/Sovellus.h"
+#include "platform/Tekstit.h"
+#include "practice/Ualkeet.h"
+#include "practice/Ukerto.h"
+#include "practice/Utaulu.h"
+#include "question/Ukysymys.h"
+#include "question/Uluku.h"
+#include "setup/Ulaji.h"
+#include "setup/Ulasku.h"
+
+namespace nopsa {
+namespace {
+
+// The application whose error box records instead of blocking.
+class TTestiSovellus : public TSovellus {
+ public:
+  using TSovellus::TSovellus;
+  QStringList virheet;
+
+ protected:
+  void NaytaVirhe(const QString& teksti) override { virheet << teksti; }
+};
+
+// A recorder whose first message fails, as a full disk might make it.
+class TKaatuvaViesti : public testi::TQtDialogiTallentaja {
+ public:
+  void Viesti(const std::string& teksti) override {
+    if (kaadu) {
+      kaadu = false;
+      throw std::runtime_error("Levy on täynnä.");
+    }
+    TQtDialogiTallentaja::Viesti(teksti);
+  }
+  bool kaadu = true;
+};
+
+const std::string KadonnutA =
+    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::string KadonnutB =
+    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::vector<std::string> IkkunoidenNimet = {
+    "MainForm",       "LaskuForm",     "KysymysForm", "LukuForm",       "TuloksetForm",
+    "LaskuLajiForm",  "AboutBox",      "KertoTauluForm", "AlkeetForm",  "KertoTaulu"};
+
+// One run of the program: its folder, dialogs, random source and state.
+struct TAjo {
+  explicit TAjo(testi::TQtDialogiTallentaja& dialogit_)
+      : dialogit(dialogit_), ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
+    satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+  }
+  TAjo() : TAjo(omatDialogit) {}
+
+  void LuoIkkunat(TSovellus& sovellus) {
+    omistetut = std::make_unique<TOhjelmanIkkunat>(sovellus, ohjelma, ikkunat);
+  }
+  QString Polku(const char* nimi) const { return kansio.filePath(QString::fromLatin1(nimi)); }
+
+  QTemporaryDir kansio;
+  testi::TQtDialogiTallentaja omatDialogit;
+  testi::TQtDialogiTallentaja& dialogit;
+  testi::TSkriptattuSatunnainen satunnainen;
+  TOhjelma ohjelma;
+  TIkkunat ikkunat;
+  std::unique_ptr<TOhjelmanIkkunat> omistetut;
+};
+
+QByteArray Tavut(const QString& polku) {
+  QFile tiedosto(polku);
+  if (!tiedosto.open(QIODevice::ReadOnly)) return {};
+  return tiedosto.readAll();
+}
+
+void Kirjoita(const QString& polku, const QByteArray& tavut) {
+  QFile tiedosto(polku);
+  QVERIFY(tiedosto.open(QIODevice::WriteOnly));
+  QCOMPARE(tiedosto.write(tavut), tavut.size());
+}
+
+// The window with the given name among the program's windows.
+QWidget* Ikkuna(const char* nimi) {
+  for (QWidget* ikkuna : QApplication::topLevelWidgets())
+    if (ikkuna->windowRole() == QLatin1String(nimi)) return ikkuna;
+  return nullptr;
+}
+
+template <class T>
+T* Ohjain(QWidget* ikkuna, const char* nimi) {
+  return ikkuna ? ikkuna->findChild<T*>(QString::fromLatin1(nimi)) : nullptr;
+}
+
+// Runs a main-window command as the user would: a button is clicked, a menu
+// item chosen.
+void Komenna(QWidget* paaikkuna, const QString& ohjain) {
+  if (auto* painike = paaikkuna->findChild<QPushButton*>(ohjain)) {
+    QTest::mouseClick(painike, Qt::LeftButton);
+  } else if (auto* kohta = paaikkuna->findChild<QAction*>(ohjain)) {
+    kohta->trigger();
+  } else {
+    QFAIL(qPrintable("no control " + ohjain));
+  }
+}
+
+// What the exercise state holds of the fields the main window writes.
+struct TValinnat {
+  int Sarja;
+  int LaskuLaji;
+  bool KelloKaytossa;
+  int VastausAika;
+  bool operator==(const TValinnat&) const = default;
+};
+
+TValinnat Valinnat(const THarjoitusTila& tila) {
+  return {tila.Sarja, tila.LaskuLaji, tila.KelloKaytossa, tila.VastausAika};
+}
+
+// Counts the times a window turns visible and keeps the state at the last one,
+// as Qt delivers the show event: before the window's own show handling.
+class TNaytonSeuraaja : public QObject {
+ public:
+  TNaytonSeuraaja(QWidget* ikkuna, const THarjoitusTila& tila) : tila_(tila) {
+    ikkuna->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* tapahtuma) override {
+    if (tapahtuma->type() == QEvent::Show) {
+      ++naytot;
+      tilaNaytettaessa = Valinnat(tila_);
+    }
+    return false;
+  }
+  int naytot = 0;
+  TValinnat tilaNaytettaessa{};
+
+ private:
+  const THarjoitusTila& tila_;
+};
+
+// The order in which windows come into being: every window's base gives it the
+// caption first thing, before anything else of its creation runs.
+class TLuontiJarjestys : public QObject {
+ public:
+  TLuontiJarjestys() { qApp->installEventFilter(this); }
+  ~TLuontiJarjestys() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override {
+    if (tapahtuma->type() == QEvent::WindowTitleChange && kohde->isWidgetType() &&
+        static_cast<QWidget*>(kohde)->isWindow() && !luodut.contains(kohde))
+      luodut << kohde;
+    return false;
+  }
+  QList<QObject*> luodut;
+};
+
+}  // namespace
+
+class TOhjelmaTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TOhjelmaTest(TTestiSovellus& sovellus) : sovellus_(sovellus) {}
+
+ private slots:
+  void init() {
+    erotin_ = Desimaalierotin();
+    AsetaLokaalinDesimaalierotin(QLocale(QLocale::Finnish, QLocale::Finland));
+    sovellus_.virheet.clear();
+  }
+  void cleanup() {
+    AsetaDesimaalierotin(erotin_);
+    if (kaannokset_) sovellus_.removeTranslator(kaannokset_.get());
+    kaannokset_.reset();
+  }
+
+  void kaynnistysLuoIkkunatJarjestyksessaJaAlkutilaan() {
+    TAjo ajo;
+    TLuontiJarjestys jarjestys;
+    ajo.LuoIkkunat(sovellus_);
+
+    const QWidget* rekisteri[] = {
+        ajo.ikkunat.MainForm,       ajo.ikkunat.LaskuForm,     ajo.ikkunat.KysymysForm,
+        ajo.ikkunat.LukuForm,       ajo.ikkunat.TuloksetForm,  ajo.ikkunat.LaskuLajiForm,
+        ajo.ikkunat.AboutBox,       ajo.ikkunat.KertoTauluForm, ajo.ikkunat.AlkeetForm,
+        ajo.ikkunat.KertoTaulu};
+    QCOMPARE(jarjestys.luodut.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+      QVERIFY2(rekisteri[i], IkkunoidenNimet[i].c_str());
+      QCOMPARE(jarjestys.luodut[i], rekisteri[i]);
+      QCOMPARE(rekisteri[i]->windowRole().toStdString(), IkkunoidenNimet[i]);
+      QVERIFY2(rekisteri[i]->isHidden(), IkkunoidenNimet[i].c_str());
+      QCOMPARE(rekisteri[i]->windowTitle(),
+               i == 9 ? QStringLiteral("Kertotaulu") : SovelluksenOtsikko);
+    }
+    QVERIFY(sovellus_.virheet.isEmpty());
+
+    const THarjoitusTila& tila = ajo.ohjelma.Tila;
+    QCOMPARE(tila.Sarja, srEiValittu);
+    QCOMPARE(tila.LaskuLaji, llYhteen);
+    QCOMPARE(tila.KelloKaytossa, false);
+    QCOMPARE(tila.KuluneetSekunnit, 0);
+    QCOMPARE(tila.VastausAika, 0);
+    QCOMPARE(tila.YhteenTeksti, std::string("0 + 0 + 0"));
+    QCOMPARE(tila.KysymysTeksti, std::string("0. Paljonko on 0 + 0 + 0 ?"));
+    QCOMPARE(tila.VahennysTeksti, std::string());
+    for (int k = 1; k <= Operandeja; ++k) QCOMPARE(tila.Luvut[k], Reaali(0));
+    QCOMPARE(tila.SarjaAloitettu, false);
+    QCOMPARE(tila.IMParhaatMuuttunut, false);
+    QCOMPARE(tila.TVParhaatMuuttunut, false);
+    QCOMPARE(tila.IMParhaat.size(), 200u);
+    QCOMPARE(tila.TVParhaat.size(), 200u);
+
+    // No list files: both are rebuilt, each with its message, and written at once.
+    QCOMPARE(ajo.dialogit.viestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
+    QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")), QByteArray::fromStdString(ListanTavut(tila.IMParhaat)));
+    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")), QByteArray::fromStdString(ListanTavut(tila.TVParhaat)));
+    QVERIFY(ajo.dialogit.modaalisetIkkunat.empty());
+  }
+
+  void kaatuvaLuontiNaytetaanJaKaynnistysJatkuu() {
+    TKaatuvaViesti kaatuva;
+    TAjo ajo(kaatuva);
+    ajo.LuoIkkunat(sovellus_);
+
+    // The IM settings window failed at its first message; the error box told
+    // it, and every window after it was made all the same.
+    QCOMPARE(sovellus_.virheet, QStringList{QStringLiteral("Levy on täynnä.")});
+    QVERIFY(!ajo.ikkunat.LaskuForm);
+    QVERIFY(ajo.ikkunat.MainForm && ajo.ikkunat.KysymysForm && ajo.ikkunat.LukuForm &&
+            ajo.ikkunat.TuloksetForm && ajo.ikkunat.LaskuLajiForm && ajo.ikkunat.AboutBox &&
+            ajo.ikkunat.KertoTauluForm && ajo.ikkunat.AlkeetForm && ajo.ikkunat.KertoTaulu);
+    QVERIFY(Ikkuna("KertoTaulu"));
+
+    // Its command still writes its settings and opens nothing.
+    Komenna(ajo.ikkunat.MainForm, QStringLiteral("IMTButton"));
+    QCOMPARE(ajo.ohjelma.Tila.Sarja, srIM);
+  }
+
+  void komennot_data() {
+    QTest::addColumn<QStringList>("ohjaimet");
+    QTest::addColumn<QString>("avautuva");
+    QTest::addColumn<int>("sarja");
+    QTest::addColumn<int>("laji");
+    QTest::addColumn<bool>("kello");
+    QTest::addColumn<int>("aika");
+
+    // The state after start-up: no series kind, addition, no clock, no time.
+    QTest::addRow("TV-painike") << QStringList{"TVTButton"} << "LaskuLajiForm" << 1 << 1 << true << 10;
+    QTest::addRow("TV-valikko") << QStringList{"MILaskeTVLaskut"} << "LaskuLajiForm" << 1 << 1 << true << 10;
+    QTest::addRow("TV sitten kertotaulu")
+        << QStringList{"TVTButton", "KertoTauluButton"} << "KertoTauluForm" << 3 << 3 << true << 10;
+    QTest::addRow("TV sitten kertotaulu valikosta")
+        << QStringList{"MILaskeTVLaskut", "MIKTHarjoitukset"} << "KertoTauluForm" << 3 << 3 << true << 10;
+    QTest::addRow("TV sitten IM") << QStringList{"TVTButton", "IMTButton"} << "LaskuForm" << 2 << 1 << false << 10;
+    QTest::addRow("TV sitten IM valikosta")
+        << QStringList{"MILaskeTVLaskut", "MILaskeIMLaskut"} << "LaskuForm" << 2 << 1 << false << 10;
+    QTest::addRow("alkeet") << QStringList{"AlkeetButton"} << "AlkeetForm" << 0 << 1 << false << 0;
+    QTest::addRow("TV sitten alkeet valikosta")
+        << QStringList{"TVTButton", "MIAHarjoitukset"} << "AlkeetForm" << 1 << 1 << true << 10;
+  }
+
+  void komennot() {
+    QFETCH(QStringList, ohjaimet);
+    QFETCH(QString, avautuva);
+    QFETCH(int, sarja);
+    QFETCH(int, laji);
+    QFETCH(bool, kello);
+    QFETCH(int, aika);
+
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    QWidget* kohde = Ikkuna(avautuva.toLatin1().constData());
+    QVERIFY(kohde);
+    TNaytonSeuraaja seuraaja(kohde, ajo.ohjelma.Tila);
+    for (const QString& ohjain : ohjaimet) Komenna(ajo.ikkunat.MainForm, ohjain);
+
+    const TValinnat odotettu{sarja, laji, kello, aika};
+    QVERIFY(Valinnat(ajo.ohjelma.Tila) == odotettu);
+    // Every write came before the window was shown.
+    QCOMPARE(seuraaja.naytot, 1);
+    QVERIFY(seuraaja.tilaNaytettaessa == odotettu);
+    QVERIFY(kohde->isVisible());
+    QVERIFY(kohde->windowModality() == Qt::NonModal);
+  }
+
+  void kertotauluSammuttaaKellonVastaAlkaessaan() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    Komenna(ajo.ikkunat.MainForm, QStringLiteral("TVTButton"));
+    Komenna(ajo.ikkunat.MainForm, QStringLiteral("KertoTauluButton"));
+    QCOMPARE(ajo.ohjelma.Tila.KelloKaytossa, true);
+    auto* jatka = Ohjain<QPushButton>(Ikkuna("KertoTauluForm"), "JatkaButton");
+    QVERIFY(jatka);
+    QTest::mouseClick(jatka, Qt::LeftButton);
+    QCOMPARE(ajo.ohjelma.Tila.KelloKaytossa, false);
+    QCOMPARE(ajo.ohjelma.Tila.Sarja, srKerto);
+  }
+
+  void tietojaIkkunaEnnenPaaikkunaa() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    QWidget* paaikkuna = ajo.ikkunat.MainForm;
+    QWidget* tietoja = ajo.ikkunat.AboutBox;
+    bool paaikkunaNaytolla = true;
+    bool tietojaPiiloon = false;
+    int vasenModaalisena = -1;
+    ajo.dialogit.kunModaalinen = [&](QWidget& ikkuna) {
+      paaikkunaNaytolla = paaikkuna->windowHandle() && paaikkuna->windowHandle()->isVisible();
+      vasenModaalisena = Ohjain<QWidget>(paaikkuna, "Panel1")->width();
+      // The user reads it and presses OK, which ends the modal showing.
+      ikkuna.show();
+      QTest::mouseClick(Ohjain<QPushButton>(&ikkuna, "OKButton"), Qt::LeftButton);
+      tietojaPiiloon = ikkuna.isHidden();
+    };
+    ajo.ikkunat.MainForm->Nayta();
+
+    QCOMPARE(ajo.dialogit.modaalisetIkkunat, std::vector<QWidget*>{tietoja});
+    QVERIFY(!paaikkunaNaytolla);
+    QVERIFY(tietojaPiiloon);
+    QVERIFY(paaikkuna->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(paaikkuna));
+
+    // The left panel took its width before the About window came up; the
+    // right one fills the rest.
+    auto* vasen = Ohjain<QWidget>(paaikkuna, "Panel1");
+    auto* oikea = Ohjain<QWidget>(paaikkuna, "Panel3");
+    QCOMPARE(vasenModaalisena, VasemmanPaneelinLeveys(paaikkuna->frameGeometry().width()));
+    QCOMPARE(vasen->width(), vasenModaalisena);
+    QCOMPARE(oikea->x(), vasen->width());
+    QCOMPARE(oikea->x() + oikea->width(), 377);
+  }
+
+  void tietojaValikostaVainNostaaNakyvan() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    ajo.ikkunat.MainForm->Nayta();
+    QWidget* tietoja = ajo.ikkunat.AboutBox;
+    TNaytonSeuraaja seuraaja(tietoja, ajo.ohjelma.Tila);
+
+    Komenna(ajo.ikkunat.MainForm, QStringLiteral("MITietoja"));
+    QVERIFY(tietoja->isVisible());
+    QVERIFY(tietoja->windowModality() == Qt::NonModal);
+    Komenna(ajo.ikkunat.MainForm, QStringLiteral("MITietoja"));
+    QVERIFY(tietoja->isVisible());
+    QCOMPARE(seuraaja.naytot, 1);
+    // Only the start showed it modally.
+    QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), 1u);
+  }
+
+  void tietojaIkkunanSisalto() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    QWidget* tietoja = ajo.ikkunat.AboutBox;
+    QCOMPARE(tietoja->windowTitle(), SovelluksenOtsikko);
+    QVERIFY(tietoja->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(Ohjain<QLabel>(tietoja, "ProductName")->text(), SovelluksenOtsikko);
+    QVERIFY(Ohjain<QLabel>(tietoja, "ProductName")->font().bold());
+
+    // Six lines, each break stored as LF CR.
+    const QStringList rivit = QString::fromStdString(TietojaTeksti).split(QStringLiteral("\n\r"));
+    QCOMPARE(rivit.size(), 6);
+    for (const QString& rivi : rivit) QVERIFY(!rivi.contains(u'\n') && !rivi.contains(u'\r'));
+    QCOMPARE(rivit[0], QStringLiteral("© 2026 Nöpsän tekijät"));
+    auto* huomautus = Ohjain<QLabel>(tietoja, "Comments");
+    QCOMPARE(huomautus->text(), Naytettava(TietojaTeksti));
+    QVERIFY(huomautus->wordWrap());
+
+    auto* kuva = Ohjain<QLabel>(tietoja, "ProgramIcon");
+    QCOMPARE(kuva->pixmap().size(), QSize(32, 32));
+    QCOMPARE(kuva->size(), QSize(64, 64));
+    QVERIFY(kuva->hasScaledContents());
+  }
+
+  void loppu_data() {
+    QTest::addColumn<QString>("tapa");
+    QTest::addRow("Sulje-painike") << "SuljeButton";
+    QTest::addRow("Sulje Vilmeri -valikko") << "MISulje";
+    QTest::addRow("sulkuruutu") << "close";
+  }
+
+  // A whole run in the event loop: an IM series of ten right answers reaches
+  // the list, and the main window is closed while the question window, the
+  // settings window and the best results window are visible.
+  void loppu() {
+    QFETCH(QString, tapa);
+    TAjo ajo;
+    // A TV list with lone LF line ends: a rewrite would show in its bytes.
+    QByteArray tvLista;
+    for (int i = 0; i < 100; ++i) tvLista += "- - - - - - - - - - - - - - - - - - - -\n0\n";
+    Kirjoita(ajo.Polku("LaskuB.dat"), tvLista);
+    const QDateTime tvMuutettu = QFileInfo(ajo.Polku("LaskuB.dat")).lastModified();
+    ajo.dialogit.vastaukset.push_back(std::string("Testaaja"));
+
+    QStringList nakyvatLopussa;
+    QTimer::singleShot(0, [&] {
+      QWidget* paaikkuna = Ikkuna("MainForm");
+      Komenna(paaikkuna, QStringLiteral("IMTButton"));
+      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "ParhaatButton"), Qt::LeftButton);
+      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "JatkaButton"), Qt::LeftButton);
+      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LukuForm"), "JatkaButton"), Qt::LeftButton);
+      auto* vastaus = Ohjain<QLineEdit>(Ikkuna("KysymysForm"), "VastausEdit");
+      for (int i = 0; i < 10; ++i) QTest::keyClick(vastaus, Qt::Key_Return);
+      for (const char* nimi : {"KysymysForm", "LaskuForm", "TuloksetForm"})
+        if (Ikkuna(nimi)->isVisible()) nakyvatLopussa << QString::fromLatin1(nimi);
+      if (tapa == QLatin1String("close"))
+        paaikkuna->close();
+      else
+        Komenna(paaikkuna, tapa);
+    });
+    bool vahtiLaukesi = false;
+    QTimer vahti;
+    vahti.setSingleShot(true);
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+      vahtiLaukesi = true;
+      QCoreApplication::exit(99);
+    });
+    vahti.start(20000);
+
+    const int tulos = AjaOhjelma(sovellus_, ajo.ohjelma);
+    QVERIFY2(!vahtiLaukesi, "closing the main window did not end the program");
+    QCOMPARE(tulos, 0);
+    QCOMPARE(nakyvatLopussa, (QStringList{"KysymysForm", "LaskuForm", "TuloksetForm"}));
+    for (const std::string& nimi : IkkunoidenNimet) QVERIFY2(!Ikkuna(nimi.c_str()), nimi.c_str());
+
+    // 0 + 0 + 0 answered 0 ten times: 3 points for three one-digit operands
+    // plus the 10 tasks, each time; the mean is 13.
+    QCOMPARE(ajo.dialogit.viestit,
+             (std::vector<std::string>{KadonnutA, "Pistemäärällä 13 pääsit sijaluvulle 1."}));
+    QByteArray odotettu = "(+) Testaaja                 \r\n13\r\n";
+    for (int i = 0; i < 99; ++i) odotettu += "- - - - - - - - - - - - - - - - - - - -\r\n0\r\n";
+    QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")), odotettu);
+    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")), tvLista);
+    QCOMPARE(QFileInfo(ajo.Polku("LaskuB.dat")).lastModified(), tvMuutettu);
+    QVERIFY(sovellus_.virheet.isEmpty());
+  }
+
+  void sovelluksenValmistelu() {
+    kaannokset_ = ValmisteleSovellus(sovellus_);
+    // Qt's own texts come in Finnish; the program's own keep their words.
+    QVERIFY(!kaannokset_->isEmpty());
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("K&opioi"));
+    QCOMPARE(QApplication::applicationName(), SovelluksenOtsikko);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("nopsa"));
+    const QIcon kuvake = QApplication::windowIcon();
+    for (int koko : {16, 32, 48, 64, 128, 256})
+      QCOMPARE(kuvake.pixmap(QSize(koko, koko), 1.0).size(), QSize(koko, koko));
+  }
+
+  void luettavaKuvateksti_data() {
+    QTest::addColumn<QString>("kuvateksti");
+    QTest::addColumn<QString>("luettava");
+    QTest::addRow("kirjain alussa") << "&Sulje" << "Sulje";
+    QTest::addRow("kirjain keskellä") << "Su&lje" << "Sulje";
+    QTest::addRow("kaksi &-merkkiä") << "A && B" << "A & B";
+    QTest::addRow("& lopussa") << "Loppu&" << "Loppu";
+    QTest::addRow("ryhmän välit") << " Laskulaji " << "Laskulaji";
+  }
+  void luettavaKuvateksti() {
+    QFETCH(QString, kuvateksti);
+    QFETCH(QString, luettava);
+    QCOMPARE(Luettava(kuvateksti), luettava);
+  }
+
+  void jokaisellaOhjaimellaOnNimi() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    for (const std::string& nimi : IkkunoidenNimet) {
+      QWidget* ikkuna = Ikkuna(nimi.c_str());
+      QVERIFY2(ikkuna, nimi.c_str());
+      for (auto* painike : ikkuna->findChildren<QAbstractButton*>())
+        if (!painike->text().isEmpty())
+          QVERIFY2(!painike->accessibleName().isEmpty(), qPrintable(painike->objectName()));
+      for (auto* ryhma : ikkuna->findChildren<QGroupBox*>())
+        if (!ryhma->title().trimmed().isEmpty())
+          QVERIFY2(!ryhma->accessibleName().isEmpty(), qPrintable(ryhma->objectName()));
+    }
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "KertoTauluButton")->accessibleName(),
+             QStringLiteral("Kertotauluharjoitukset"));
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.AboutBox, "OKButton")->accessibleName(), QStringLiteral("OK"));
+  }
+
+  // Pictures of the two windows for a look by eye, and a check that no caption
+  // is cut at the screen's scale (QT_SCALE_FACTOR).
+  void kuvakaappaukset() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    ajo.ikkunat.MainForm->Nayta();
+    ajo.ikkunat.AboutBox->Nayta();
+    const QString kerroin = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    QDir().mkpath(QStringLiteral(NOPSA_KUVAKANSIO));
+    for (QWidget* ikkuna : {static_cast<QWidget*>(ajo.ikkunat.MainForm),
+                            static_cast<QWidget*>(ajo.ikkunat.AboutBox)}) {
+      QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
+      const QString tiedosto = QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png")
+                                   .arg(ikkuna->windowRole(), kerroin);
+      QVERIFY(ikkuna->grab().save(tiedosto));
+      for (auto* painike : ikkuna->findChildren<QPushButton*>()) {
+        const int tarve = painike->fontMetrics().horizontalAdvance(Luettava(painike->text())) + 6;
+        QVERIFY2(tarve <= painike->width(), qPrintable(painike->objectName()));
+      }
+      for (auto* nimio : ikkuna->findChildren<QLabel*>()) {
+        // A wrapped text's empty last lines show nothing, so only its visible lines must fit.
+        if (nimio->pixmap().isNull() && nimio->wordWrap())
+          QVERIFY2(nimio->fontMetrics()
+                           .boundingRect(QRect(0, 0, nimio->width(), 10000), Qt::TextWordWrap,
+                                         nimio->text().trimmed())
+                           .height() <= nimio->height(),
+                   qPrintable(nimio->objectName()));
+        else if (nimio->pixmap().isNull())
+          QVERIFY2(nimio->sizeHint().width() <= nimio->width(), qPrintable(nimio->objectName()));
+      }
+    }
+  }
+
+ private:
+  TTestiSovellus& sovellus_;
+  char erotin_ = '.';
+  std::unique_ptr<QTranslator> kaannokset_;
+};
+
+}  // namespace nopsa
+
+int main(int argc, char** argv) {
+  nopsa::TTestiSovellus sovellus(argc, argv);
+  nopsa::TOhjelmaTest testi(sovellus);
+  return QTest::qExec(&testi, argc, argv);
+}
+
+#include "OhjelmaTest.moc"
