@@ -1,0 +1,324 @@
+// The list files when the disk or the folder fails the program: a full disk,
+// a file that turns into a folder or goes away while the program runs, a
+// process killed in the middle of a write. Whatever happens, a list file is
+// either the old list or the new one, whole; and every committed fuzz input
+// still keeps the rules of the list code.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DialogiTallentaja.h"
+#include "TiedostoApu.h"
+#include "engine/Parhaat.h"
+#include "fuzz/ListaKohde.h"
+
+namespace nopsa {
+namespace {
+
+namespace fs = std::filesystem;
+using testi::IlmanPaakayttajaa;
+using testi::KirjoitaTavut;
+using testi::LueTavut;
+using testi::Nimet;
+
+const std::string KadonnutA =
+    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::string KadonnutB =
+    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
+const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
+
+// merkintoja entries named after the list, so old and new lists differ in
+// every line and in length.
+TLista Lista(const std::string& kuka, int merkintoja) {
+  TLista lista;
+  for (int r = 1; r <= merkintoja; ++r) {
+    lista.push_back("(+) " + kuka + " " + std::to_string(r));
+    lista.push_back(std::to_string(1000 - r));
+  }
+  return lista;
+}
+
+const TLista VanhaA = Lista("Vanha A", 100);
+const TLista UusiA = Lista("Uusi A", 125);
+const TLista UusiB = Lista("B", 2);  // small enough to pass any size limit below
+
+// A limit on the size of any file this process writes, as a nearly full disk
+// sets one: a write past it fails with EFBIG instead of the process being
+// stopped by SIGXFSZ. Both are put back when the object goes, also when a
+// test fails early.
+class TTiedostonKokoraja {
+ public:
+  explicit TTiedostonKokoraja(rlim_t tavuja) {
+    getrlimit(RLIMIT_FSIZE, &vanha_);
+    vanhaKasittelija_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit raja = vanha_;
+    raja.rlim_cur = tavuja;
+    if (setrlimit(RLIMIT_FSIZE, &raja) != 0) throw std::runtime_error("setrlimit failed");
+  }
+  ~TTiedostonKokoraja() {
+    setrlimit(RLIMIT_FSIZE, &vanha_);
+    signal(SIGXFSZ, vanhaKasittelija_);
+  }
+  TTiedostonKokoraja(const TTiedostonKokoraja&) = delete;
+  TTiedostonKokoraja& operator=(const TTiedostonKokoraja&) = delete;
+
+ private:
+  rlimit vanha_{};
+  void (*vanhaKasittelija_)(int);
+};
+
+constexpr rlim_t TaysiLevy = 1024;  // bytes: a list of 100 entries needs several times more
+
+class ListaVika : public ::testing::Test {
+ protected:
+  fs::path A() const { return kansio.Polku() / "LaskuA.dat"; }
+  fs::path B() const { return kansio.Polku() / "LaskuB.dat"; }
+
+  // Both lists changed in memory, as after a result in each series.
+  void MuutaMolemmat() {
+    tila.IMParhaat = UusiA;
+    tila.IMParhaatMuuttunut = true;
+    tila.TVParhaat = UusiB;
+    tila.TVParhaatMuuttunut = true;
+  }
+
+  // The end on a full disk; run as the user nobody when the folder's rights
+  // must count (see IlmanPaakayttajaa), else in this process.
+  std::vector<std::string> TallennaTaydelleLevylle(bool oikeudetRatkaisevat) {
+    const auto askel = [&] {
+      const TTiedostonKokoraja raja(TaysiLevy);
+      TallennaParhaat(tila, kansio.Polku(), dialogit);
+      return dialogit.viestit;
+    };
+    return oikeudetRatkaisevat ? IlmanPaakayttajaa(askel) : askel();
+  }
+
+  testi::TTilapainenKansio kansio;
+  THarjoitusTila tila;
+  testi::TDialogiTallentaja dialogit;
+};
+
+// ---- a full disk
+
+TEST_F(ListaVika, AFullDiskAtTheEndKeepsTheOldFileAndTheOtherListIsStillWritten) {
+  KirjoitaTavut(A(), ListanTavut(VanhaA));
+  MuutaMolemmat();
+  EXPECT_EQ(TallennaTaydelleLevylle(false), std::vector<std::string>{TallennusA});
+  EXPECT_EQ(LueTavut(A()), ListanTavut(VanhaA));
+  EXPECT_EQ(LueTavut(B()), ListanTavut(UusiB));
+  EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+TEST_F(ListaVika, AFullDiskKeepsTheOldFileAlsoWhenItIsWrittenInPlace) {
+  // A folder that takes no new file: the list can only be written in place.
+  KirjoitaTavut(A(), ListanTavut(VanhaA));
+  KirjoitaTavut(B(), "vanha B\r\n");
+  fs::permissions(A(), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                           ~fs::perms::others_exec);
+  fs::permissions(B(), fs::status(A()).permissions());
+  fs::permissions(kansio.Polku(),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  MuutaMolemmat();
+  EXPECT_EQ(TallennaTaydelleLevylle(true), std::vector<std::string>{TallennusA});
+  EXPECT_EQ(LueTavut(A()), ListanTavut(VanhaA));
+  EXPECT_EQ(LueTavut(B()), ListanTavut(UusiB));
+  EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+TEST_F(ListaVika, AFullDiskAtStartLeavesNoHalfFileAndTheProgramGoesOn) {
+  {
+    const TTiedostonKokoraja raja(TaysiLevy);
+    LataaParhaat(tila, kansio.Polku(), dialogit);
+  }
+  EXPECT_EQ(dialogit.viestit,
+            (std::vector<std::string>{KadonnutA, TallennusA, KadonnutB, TallennusB}));
+  EXPECT_EQ(tila.IMParhaat.size(), 200u);
+  EXPECT_EQ(tila.TVParhaat.size(), 200u);
+  EXPECT_TRUE(Nimet(kansio.Polku()).empty());
+}
+
+// ---- the file's place changes while the program runs
+
+enum TJalkeen { jUusiLista, jEiTiedostoa, jKansio };
+
+struct TPaikkaTapaus {
+  const char* nimi;
+  std::function<void(const fs::path&)> muuta;  // done to LaskuA.dat between start and end
+  bool muuttunut;                              // an IM result was recorded
+  TJalkeen jalkeen;                            // what stands at LaskuA.dat after the end
+};
+
+void PrintTo(const TPaikkaTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
+
+void Poista(const fs::path& tiedosto) {
+  fs::remove(tiedosto);
+}
+
+void KansioksiSisaltoineen(const fs::path& tiedosto) {
+  fs::remove(tiedosto);
+  fs::create_directory(tiedosto);
+  KirjoitaTavut(tiedosto / "sisalla", "x");
+}
+
+void TyhjaksiKansioksi(const fs::path& tiedosto) {
+  fs::remove(tiedosto);
+  fs::create_directory(tiedosto);
+}
+
+class FilePlace : public ListaVika, public ::testing::WithParamInterface<TPaikkaTapaus> {};
+
+TEST_P(FilePlace, ChangedWhileRunningIsMetWithoutHarm) {
+  const TPaikkaTapaus& tapaus = GetParam();
+  KirjoitaTavut(A(), ListanTavut(VanhaA));
+  KirjoitaTavut(B(), ListanTavut(VanhaA));
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  ASSERT_TRUE(dialogit.viestit.empty());
+  if (tapaus.muuttunut) {
+    tila.SarjaAloitettu = true;
+    tila.Pisteet = 2000;
+    tila.LaskuLaji = llKerto;
+    dialogit.vastaukset = {"Aino"};
+    KirjaaIMTulos(tila, dialogit);
+    dialogit.viestit.clear();
+  }
+  const TLista muistissa = tila.IMParhaat;
+  // The TV list changed too: its write must not depend on the IM file.
+  tila.TVParhaat = UusiB;
+  tila.TVParhaatMuuttunut = true;
+
+  tapaus.muuta(A());
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+
+  EXPECT_EQ(LueTavut(B()), ListanTavut(UusiB));
+  switch (tapaus.jalkeen) {
+    case jUusiLista:
+      EXPECT_TRUE(dialogit.viestit.empty());
+      EXPECT_EQ(LueTavut(A()), ListanTavut(muistissa));
+      break;
+    case jEiTiedostoa:
+      EXPECT_TRUE(dialogit.viestit.empty());
+      EXPECT_FALSE(fs::exists(A()));
+      break;
+    case jKansio:
+      EXPECT_EQ(dialogit.viestit,
+                tapaus.muuttunut ? std::vector<std::string>{TallennusA}
+                                 : std::vector<std::string>{});
+      EXPECT_TRUE(fs::is_directory(A()));
+      if (fs::exists(A() / "sisalla")) {
+        EXPECT_EQ(LueTavut(A() / "sisalla"), "x");
+      }
+      break;
+  }
+  std::set<std::string> nimet = Nimet(kansio.Polku());
+  nimet.erase("LaskuA.dat");
+  EXPECT_EQ(nimet, std::set<std::string>{"LaskuB.dat"});  // no temporary file stayed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListaVika, FilePlace,
+    ::testing::Values(TPaikkaTapaus{"RemovedThenChanged", Poista, true, jUusiLista},
+                      TPaikkaTapaus{"RemovedUnchanged", Poista, false, jEiTiedostoa},
+                      TPaikkaTapaus{"FolderThenChanged", KansioksiSisaltoineen, true, jKansio},
+                      TPaikkaTapaus{"FolderUnchanged", KansioksiSisaltoineen, false, jKansio},
+                      TPaikkaTapaus{"EmptyFolderThenChanged", TyhjaksiKansioksi, true, jKansio}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+// ---- a process killed in the middle of a write
+
+// Writes the new and the old IM list by turns until it is killed; it tells
+// the parent through the pipe when it is about to begin.
+[[noreturn]] void KirjoitaKunnesTapetaan(const fs::path& kansio, int valmis) {
+  THarjoitusTila tila;
+  testi::TDialogiTallentaja dialogit;
+  if (write(valmis, "k", 1) != 1) _exit(2);
+  for (bool uusi = true;; uusi = !uusi) {
+    tila.IMParhaat = uusi ? UusiA : VanhaA;
+    tila.IMParhaatMuuttunut = true;
+    TallennaParhaat(tila, kansio, dialogit);
+    if (!dialogit.viestit.empty()) _exit(3);
+  }
+}
+
+TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
+  const std::string vanhat = ListanTavut(VanhaA);
+  const std::string uudet = ListanTavut(UusiA);
+  KirjoitaTavut(A(), vanhat);
+  const unsigned siemen = std::random_device()();
+  SCOPED_TRACE("seed " + std::to_string(siemen));
+  std::mt19937 arpa(siemen);
+  // Up to 3 ms: a write with its flush to disk takes about that, so the kill
+  // falls at every step of one, and sometimes before the first began.
+  std::uniform_int_distribution<long> viive(0, 3'000'000);
+  std::set<std::string> nahdyt;
+
+  for (int kierros = 0; kierros < 50; ++kierros) {
+    int putki[2];
+    ASSERT_EQ(pipe(putki), 0);
+    const pid_t lapsi = fork();
+    ASSERT_GE(lapsi, 0);
+    if (lapsi == 0) {
+      close(putki[0]);
+      KirjoitaKunnesTapetaan(kansio.Polku(), putki[1]);
+    }
+    close(putki[1]);
+    char merkki = 0;
+    ASSERT_EQ(read(putki[0], &merkki, 1), 1);
+    close(putki[0]);
+    // The moment of the kill is what is tested, so it is drawn at random.
+    const timespec odotus{0, viive(arpa)};
+    nanosleep(&odotus, nullptr);
+    kill(lapsi, SIGKILL);
+    int loppu = 0;
+    ASSERT_EQ(waitpid(lapsi, &loppu, 0), lapsi);
+    ASSERT_TRUE(WIFSIGNALED(loppu)) << "the writer stopped by itself, status " << loppu;
+
+    const std::string tiedostossa = LueTavut(A());
+    ASSERT_TRUE(tiedostossa == vanhat || tiedostossa == uudet)
+        << "round " << kierros << ": " << tiedostossa.size() << " bytes, neither list";
+    nahdyt.insert(tiedostossa);
+    // A temporary file of the killed writer may stay; it is never the list.
+    for (const std::string& nimi : Nimet(kansio.Polku())) {
+      if (nimi == "LaskuA.dat") continue;
+      EXPECT_EQ(nimi, "LaskuA.dat." + std::to_string(lapsi) + ".tmp");
+      fs::remove(kansio.Polku() / nimi);
+    }
+  }
+
+  // The next start reads the list whole, without a message.
+  KirjoitaTavut(B(), vanhat);
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_TRUE(tila.IMParhaat == VanhaA || tila.IMParhaat == UusiA);
+  EXPECT_EQ(nahdyt.size(), 2u) << "the kills never fell between two writes";
+}
+
+// ---- the fuzz corpus: every input that once mattered stays a test
+
+TEST(ListaKorpus, EveryInputKeepsTheRulesOfTheListCode) {
+  std::vector<fs::path> syotteet;
+  for (const auto& kohta : fs::directory_iterator(NOPSA_LISTAKORPUS)) syotteet.push_back(kohta);
+  std::sort(syotteet.begin(), syotteet.end());
+  ASSERT_GE(syotteet.size(), 20u) << "the corpus is missing from " << NOPSA_LISTAKORPUS;
+  for (const fs::path& syote : syotteet) {
+    const testi::TTilapainenKansio kansio;
+    const auto rikki = kohde::KokeileListaa(LueTavut(syote), kansio.Polku());
+    EXPECT_FALSE(rikki.has_value()) << syote.filename() << ": " << rikki.value_or("");
+  }
+}
+
+}  // namespace
+}  // namespace nopsa
