@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <functional>
 
 #include "engine/Numerot.h"
+#include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "ui_Ukysymys.h"
 
@@ -27,6 +29,16 @@ QColor MerkinnanVari(TMerkinnanVari vari) {
       break;
   }
   return QColor(0, 128, 0);
+}
+
+// A failure that leaves a handler goes to the application error box. It is
+// caught here, before it reaches Qt: unwinding through Qt's own frames, which
+// are built without exceptions, would skip their clean-up.
+void Suojattuna(const std::function<void()>& kasittelija) {
+  if (auto* sovellus = qobject_cast<TSovellus*>(QCoreApplication::instance()))
+    sovellus->Suojattuna(kasittelija);
+  else
+    kasittelija();
 }
 
 }  // namespace
@@ -66,9 +78,10 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   Kello->setInterval(1000);
   KaynnistaKello();
 
-  connect(Kello, &QTimer::timeout, this, &TKysymysForm::KelloTimer);
-  connect(ui->SeuraavaBitBtn, &QPushButton::clicked, this, &TKysymysForm::SeuraavaBitBtnClick);
-  connect(ui->SpeedButton1, &QPushButton::clicked, this, &TKysymysForm::SeuraavaBitBtnClick);
+  connect(Kello, &QTimer::timeout, this, [this] { Suojattuna([this] { KelloTimer(); }); });
+  const auto tarkistus = [this] { Suojattuna([this] { SeuraavaBitBtnClick(); }); };
+  connect(ui->SeuraavaBitBtn, &QPushButton::clicked, this, tarkistus);
+  connect(ui->SpeedButton1, &QPushButton::clicked, this, tarkistus);
   connect(ui->SuljeBitBtn, &QPushButton::clicked, this, &TKysymysForm::SuljeBitBtnClick);
   connect(ui->SpinButton1, &TSpinPainike::YlosNapsautettu, this, &TKysymysForm::SpinButton1UpClick);
   connect(ui->SpinButton1, &TSpinPainike::AlasNapsautettu, this, &TKysymysForm::SpinButton1DownClick);
@@ -166,8 +179,10 @@ void TKysymysForm::OhjeCBoxClick() { vihjeet_.Kytke(ui->OhjeCBox->isChecked()); 
 
 bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   // The keys of the answer box act first; the box still gets every key.
-  if (kohde == ui->VastausEdit && tapahtuma->type() == QEvent::KeyPress)
-    VastausEditKeyDown(static_cast<QKeyEvent*>(tapahtuma)->key());
+  if (kohde == ui->VastausEdit && tapahtuma->type() == QEvent::KeyPress) {
+    const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
+    Suojattuna([this, nappain] { VastausEditKeyDown(nappain); });
+  }
   return TLomake::eventFilter(kohde, tapahtuma);
 }
 

@@ -68,6 +68,7 @@ class KysymysFormTest : public QObject {
   void gaugeShowsZeroWithNoTimeAllowed();
   void brokenListThroughEnterGivesTheMessage();
   void brokenListThroughTheButtonGoesToTheErrorBox();
+  void otherFailureThroughEnterGoesToTheErrorBox();
   void arrowKeysStepTheStoredAnswer();
   void pageKeysCycleTheStep();
   void stepChoiceSurvivesANewSeries();
@@ -429,6 +430,17 @@ void KysymysFormTest::brokenListThroughTheButtonGoesToTheErrorBox() {
   QVERIFY(dialogit_->viestit.empty());
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("5"));
   QCOMPARE(Teksti("KysymysLabel"), QString("Vastasit jo kaikkiin kysymyksiin."));
+}
+
+void KysymysFormTest::otherFailureThroughEnterGoesToTheErrorBox() {
+  AloitaTV();
+  Vastaa("0");
+  // One point reaches the list, and the recorder has no name to answer with:
+  // a failure that is no conversion failure.
+  Vastaa("5");
+  QCOMPARE(Sovellus()->virheet, QStringList{"unexpected name query"});
+  QVERIFY(dialogit_->viestit.empty());
+  QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("5"));
 }
 
 void KysymysFormTest::arrowKeysStepTheStoredAnswer() {
