@@ -75,8 +75,9 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
 
   Kello->setObjectName(QStringLiteral("Kello"));
   // The interval never changes: Qt would restart a running timer on setting it.
+  // The clock is not started yet: it counts only while the window is active,
+  // and FormActivate starts it.
   Kello->setInterval(1000);
-  KaynnistaKello();
 
   connect(Kello, &QTimer::timeout, this, [this] { Suojattuna([this] { KelloTimer(); }); });
   const auto tarkistus = [this] { Suojattuna([this] { SeuraavaBitBtnClick(); }); };
