@@ -163,11 +163,28 @@ bool KirjoitaJaSulje(int kahva, std::string_view tavut) {
   return close(kahva) == 0 && kirjoitettu;
 }
 
+// Claims room for the whole list in the file. Only a clear "no room" counts:
+// a file system that cannot reserve space is written as before.
+bool LevyllaTilaa(int kahva, off_t koko) {
+  if (koko == 0) return true;
+  const int virhe = posix_fallocate(kahva, 0, koko);
+  return virhe != ENOSPC && virhe != EFBIG && virhe != EDQUOT;
+}
+
 // The old way, for a folder that takes no new file (a shared classroom folder
-// where only the list files themselves are writable).
+// where only the list files themselves are writable). The room for the new
+// list is claimed before the old one is cut, so a full disk refuses the write
+// and leaves the old list whole instead of the start of the new one. Opened
+// for reading too: where the reservation is emulated, it reads the file.
 bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut) {
-  const int kahva = open(tiedosto.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  return kahva >= 0 && KirjoitaJaSulje(kahva, tavut);
+  const int kahva = open(tiedosto.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (kahva < 0) return false;
+  const auto koko = static_cast<off_t>(tavut.size());
+  if (!LevyllaTilaa(kahva, koko) || ftruncate(kahva, koko) != 0) {
+    close(kahva);
+    return false;
+  }
+  return KirjoitaJaSulje(kahva, tavut);
 }
 
 }  // namespace
