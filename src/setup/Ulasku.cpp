@@ -32,7 +32,7 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   ui->AikaSpinEdit, ui->MalliButton});
   for (TSpinKentta* kentta : numerot_) EstaVihje(*kentta);
 
-  connect(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
+  ryhmaanTulo_ = connect(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
   connect(&laji_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
     if (valittu) LajiGroupBoxClick();
   });
@@ -67,6 +67,9 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
 }
 
 TLaskuForm::~TLaskuForm() {
+  // The focus still moves while QWidget takes the controls down, after this
+  // class is gone; the application's signal must not reach it then.
+  disconnect(ryhmaanTulo_);
   TallennaParhaat(ohjelma_.Tila, ohjelma_.ListaKansio, ohjelma_.Dialogit);
 }
 

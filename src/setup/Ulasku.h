@@ -55,6 +55,7 @@ class TLaskuForm : public TLomake {
 
   std::unique_ptr<Ui::LaskuForm> ui;
   QButtonGroup laji_;
+  QMetaObject::Connection ryhmaanTulo_;
   TVihjeKytkin vihjeet_;
   std::array<TSpinKentta*, Operandeja> numerot_{};
   std::array<QCheckBox*, Operandeja> desimaalit_{};
