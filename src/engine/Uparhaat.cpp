@@ -18,7 +18,9 @@ constexpr int Merkintoja = 100;
 constexpr int YlapaneelinKorkeus = 25;
 constexpr int AlapaneelinKorkeus = 54;
 
-int PuoletLahimpaan(int pituus) { return static_cast<int>(Lahin(pituus * 0.5L)); }
+int PuoletLahimpaan(int pituus) {
+  return static_cast<int>(Lahin(pituus * 0.5L));
+}
 
 }  // namespace
 
@@ -105,7 +107,8 @@ void TTuloksetForm::FormShow() {
   }
 
   QTableWidget& grid = *ui->StringGrid1;
-  const QString otsikot[] = {QStringLiteral(" "), QStringLiteral("Nimi:"), QStringLiteral("Pisteet:")};
+  const QString otsikot[] = {QStringLiteral(" "), QStringLiteral("Nimi:"),
+                             QStringLiteral("Pisteet:")};
   for (int c = 0; c < 3; ++c) grid.horizontalHeaderItem(c)->setText(otsikot[c]);
   const QString vali = QStringLiteral(" ");
   for (int r = 1; r <= Merkintoja; ++r) {
@@ -121,6 +124,8 @@ QString TTuloksetForm::Solu(int r, int c) const {
   return solu ? solu->text() : QString();
 }
 
-void TTuloksetForm::OKBtnClick() { Sulje(); }
+void TTuloksetForm::OKBtnClick() {
+  Sulje();
+}
 
 }  // namespace nopsa

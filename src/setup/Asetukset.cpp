@@ -55,7 +55,8 @@ bool NumeroSummaSaanto(TNumeroRivi& rivi) {
 }
 
 bool LukumaaraSaanto(TNumeroRivi& rivi) {
-  const auto kaytossa = std::count_if(rivi.begin(), rivi.end(), [](std::uint8_t n) { return n > 0; });
+  const auto kaytossa =
+      std::count_if(rivi.begin(), rivi.end(), [](std::uint8_t n) { return n > 0; });
   if (kaytossa >= 2) return false;
   rivi = {1, 1, 0, 0, 0};
   return true;
@@ -86,7 +87,9 @@ TAsetusTarkistus TarkistaAsetukset(TLaskuLaji laji, bool alleNollan, TNumeroRivi
   return tulos;
 }
 
-bool DesimaalitSallittu(TLaskuLaji laji) { return laji == llYhteen || laji == llVahennys; }
+bool DesimaalitSallittu(TLaskuLaji laji) {
+  return laji == llYhteen || laji == llVahennys;
+}
 
 const std::string& MalliTeksti(const THarjoitusTila& tila, TLaskuLaji laji) {
   switch (laji) {

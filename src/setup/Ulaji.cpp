@@ -25,7 +25,9 @@ TLaskuLajiForm::TLaskuLajiForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pa
 
 TLaskuLajiForm::~TLaskuLajiForm() = default;
 
-void TLaskuLajiForm::ParhaatBitBtnClick() { ikkunat_.TuloksetForm->Nayta(); }
+void TLaskuLajiForm::ParhaatBitBtnClick() {
+  ikkunat_.TuloksetForm->Nayta();
+}
 
 void TLaskuLajiForm::LaskeBitBtnClick() {
   ohjelma_.Tila.SarjaAloitettu = true;

@@ -38,7 +38,8 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   });
   for (int k = 1; k <= Operandeja; ++k) {
     // toggled, not clicked: a box that NaytaAsetukset ticks must run the handler too.
-    connect(desimaalit_[k - 1], &QCheckBox::toggled, this, [this, k] { LukuDesimaaliCBoxClick(k); });
+    connect(desimaalit_[k - 1], &QCheckBox::toggled, this,
+            [this, k] { LukuDesimaaliCBoxClick(k); });
   }
   connect(ui->VLAlleNollaCBox, &QCheckBox::toggled, this, &TLaskuForm::VLAlleNollaCBoxClick);
   connect(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
@@ -79,7 +80,9 @@ void TLaskuForm::FormShow() {
   OhjeCBoxClick();
 }
 
-TLaskuLaji TLaskuForm::ValittuLaji() const { return static_cast<TLaskuLaji>(laji_.checkedId() + 1); }
+TLaskuLaji TLaskuForm::ValittuLaji() const {
+  return static_cast<TLaskuLaji>(laji_.checkedId() + 1);
+}
 
 TNumeroRivi TLaskuForm::NumeroKentat() const {
   TNumeroRivi rivi{};
@@ -140,9 +143,13 @@ void TLaskuForm::LukuDesimaaliCBoxClick(int k) {
   if (!DesimaalitSallittu(ohjelma_.Tila.LaskuLaji)) desimaalit_[k - 1]->setChecked(false);
 }
 
-void TLaskuForm::VLAlleNollaCBoxClick() { ohjelma_.Tila.AlleNollan = ui->VLAlleNollaCBox->isChecked(); }
+void TLaskuForm::VLAlleNollaCBoxClick() {
+  ohjelma_.Tila.AlleNollan = ui->VLAlleNollaCBox->isChecked();
+}
 
-void TLaskuForm::AikaCheckBoxClick() { TallennaAika(); }
+void TLaskuForm::AikaCheckBoxClick() {
+  TallennaAika();
+}
 
 // Each correction shows its digits before its message, as the rules ran; the
 // sample comes after the last message.
@@ -167,10 +174,16 @@ void TLaskuForm::LaskeBitBtnClick() {
   ikkunat_.LukuForm->Nayta();
 }
 
-void TLaskuForm::ParhaatBitBtnClick() { ikkunat_.TuloksetForm->Nayta(); }
+void TLaskuForm::ParhaatBitBtnClick() {
+  ikkunat_.TuloksetForm->Nayta();
+}
 
-void TLaskuForm::LopetusBitBtnClick() { Sulje(); }
+void TLaskuForm::LopetusBitBtnClick() {
+  Sulje();
+}
 
-void TLaskuForm::OhjeCBoxClick() { vihjeet_.Kytke(ui->OhjeCBox->isChecked()); }
+void TLaskuForm::OhjeCBoxClick() {
+  vihjeet_.Kytke(ui->OhjeCBox->isChecked());
+}
 
 }  // namespace nopsa

@@ -1,8 +1,7 @@
-#include "setup/Asetukset.h"
-
 #include <gtest/gtest.h>
 
 #include "SkriptattuSatunnainen.h"
+#include "setup/Asetukset.h"
 
 namespace nopsa {
 namespace {
@@ -53,15 +52,31 @@ INSTANTIATE_TEST_SUITE_P(
         TTapaus{"Jako23", llJako, false, {2, 3, 0, 0, 0}, {2, 2, 0, 0, 0}, {JakoJarjestys}},
         // Both division messages, the sum first; the order rule then sees 5, 3.
         TTapaus{"Jako55", llJako, false, {5, 5, 0, 0, 0}, {5, 3, 0, 0, 0}, {JakoSumma}},
-        TTapaus{"JakoSummaJaJarjestys", llJako, false, {3, 5, 1, 0, 0}, {3, 3, 1, 0, 0}, {JakoSumma, JakoJarjestys}},
+        TTapaus{"JakoSummaJaJarjestys",
+                llJako,
+                false,
+                {3, 5, 1, 0, 0},
+                {3, 3, 1, 0, 0},
+                {JakoSumma, JakoJarjestys}},
         TTapaus{"Vahennys132", llVahennys, false, {1, 3, 2, 0, 0}, {1, 1, 2, 0, 0}, {Vahennys}},
         TTapaus{"Vahennys132AlleNollan", llVahennys, true, {1, 3, 2, 0, 0}, {1, 3, 2, 0, 0}, {}},
         // The value copied is the field's present one: 1, 2, 3 becomes 1, 1, 1.
         TTapaus{"Vahennys123", llVahennys, false, {1, 2, 3, 0, 0}, {1, 1, 1, 0, 0}, {Vahennys}},
-        TTapaus{"Vahennys203", llVahennys, false, {2, 0, 3, 0, 0}, {1, 1, 0, 0, 0}, {Vahennys, Lukumaara}},
-        TTapaus{"VahennysAlleNollanYksi", llVahennys, true, {0, 0, 0, 0, 2}, {1, 1, 0, 0, 0}, {Lukumaara}},
+        TTapaus{"Vahennys203",
+                llVahennys,
+                false,
+                {2, 0, 3, 0, 0},
+                {1, 1, 0, 0, 0},
+                {Vahennys, Lukumaara}},
+        TTapaus{"VahennysAlleNollanYksi",
+                llVahennys,
+                true,
+                {0, 0, 0, 0, 2},
+                {1, 1, 0, 0, 0},
+                {Lukumaara}},
         TTapaus{"Yhteen004", llYhteen, false, {0, 0, 4, 0, 0}, {1, 1, 0, 0, 0}, {Lukumaara}},
-        TTapaus{"YhteenKaikkiNollia", llYhteen, false, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {Lukumaara}},
+        TTapaus{
+            "YhteenKaikkiNollia", llYhteen, false, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {Lukumaara}},
         // Addition has neither the order nor the sum rule.
         TTapaus{"YhteenVapaa", llYhteen, false, {1, 5, 5, 5, 5}, {1, 5, 5, 5, 5}, {}}),
     [](const ::testing::TestParamInfo<TTapaus>& tapaus) { return std::string(tapaus.param.nimi); });

@@ -51,7 +51,8 @@ class TKatsovaTallentaja final : public TQtDialogiTallentaja {
 };
 
 struct TTestiAjo {
-  TTestiAjo() : ohjelma(satunnainen, dialogit, std::filesystem::path(kansio.path().toStdString())) {}
+  TTestiAjo()
+      : ohjelma(satunnainen, dialogit, std::filesystem::path(kansio.path().toStdString())) {}
 
   std::filesystem::path Polku(const char* nimi) const { return ohjelma.ListaKansio / nimi; }
 

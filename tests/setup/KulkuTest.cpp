@@ -86,7 +86,8 @@ class KulkuTest : public QObject {
     }
     QCOMPARE(Tila().Pisteet, 8);
     QCOMPARE(ajo->dialogit.kysytytOletukset, std::vector<std::string>{""});
-    QCOMPARE(ajo->dialogit.viestit, std::vector<std::string>{"Pistemäärällä 8 pääsit sijaluvulle 1."});
+    QCOMPARE(ajo->dialogit.viestit,
+             std::vector<std::string>{"Pistemäärällä 8 pääsit sijaluvulle 1."});
 
     QTest::mouseClick(Ohjain<QPushButton>(*lasku, "ParhaatButton"), Qt::LeftButton);
     QVERIFY(tulokset->isVisible());

@@ -25,7 +25,9 @@ class UlajiTest : public QObject {
   char erotin_ = '.';
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
-  void Paina(const char* nimi) { QTest::mouseClick(Ohjain<QPushButton>(*laji, nimi), Qt::LeftButton); }
+  void Paina(const char* nimi) {
+    QTest::mouseClick(Ohjain<QPushButton>(*laji, nimi), Qt::LeftButton);
+  }
 
   // The main window's TV command, then the window shown.
   void AvaaTVSarjalle() {
@@ -40,7 +42,8 @@ class UlajiTest : public QObject {
     erotin_ = Desimaalierotin();
     AsetaDesimaalierotin(',');
     ajo = std::make_unique<TTestiAjo>();
-    for (auto* tiedosto : {"LaskuA.dat", "LaskuB.dat"}) KirjoitaTavut(ajo->Polku(tiedosto), TiedostonTavut(OletusLista()));
+    for (auto* tiedosto : {"LaskuA.dat", "LaskuB.dat"})
+      KirjoitaTavut(ajo->Polku(tiedosto), TiedostonTavut(OletusLista()));
     Tila().IMParhaat = OletusLista();
     Tila().TVParhaat = OletusLista();
     Tila().TVParhaat[0] = "(*) Eka";
@@ -116,7 +119,8 @@ class UlajiTest : public QObject {
     Kirjoita(Ohjain<QLineEdit>(*kysymys, "VastausEdit"), "999");
     QTest::mouseClick(seuraava, Qt::LeftButton);
     QCOMPARE(ajo->dialogit.kysytytOletukset.size(), std::size_t{saaKirjata ? 1u : 0u});
-    QCOMPARE(Tila().TVParhaat[0], saaKirjata ? std::string("(+) Pelaaja                  ") : std::string("(*) Eka"));
+    QCOMPARE(Tila().TVParhaat[0],
+             saaKirjata ? std::string("(+) Pelaaja                  ") : std::string("(*) Eka"));
   }
 
   // The chosen item stays while the window is hidden and shown again.

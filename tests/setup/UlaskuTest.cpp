@@ -32,7 +32,9 @@ const char* const Vahennysjarjestys =
 const char* const Lukumaara =
     "Laskuissa on käytettävä vähintään kahta lukua.\n\r\n\rNöpsä vaihtoi lukujen kokoja.";
 
-QString Nimi(const char* alku, int k) { return QStringLiteral("%1%2").arg(QLatin1String(alku)).arg(k); }
+QString Nimi(const char* alku, int k) {
+  return QStringLiteral("%1%2").arg(QLatin1String(alku)).arg(k);
+}
 
 }  // namespace
 
@@ -47,9 +49,15 @@ class UlaskuTest : public QObject {
   char erotin_ = '.';
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
-  TSpinKentta* Numero(int k) { return Ohjain<TSpinKentta>(*lasku, qPrintable(Nimi("LukuSpinEdit", k))); }
-  QCheckBox* Desimaali(int k) { return Ohjain<QCheckBox>(*lasku, qPrintable(Nimi("LukuDesimaaliCBox", k))); }
-  QCheckBox* Miinus(int k) { return Ohjain<QCheckBox>(*lasku, qPrintable(Nimi("LukuMiinusCBox", k))); }
+  TSpinKentta* Numero(int k) {
+    return Ohjain<TSpinKentta>(*lasku, qPrintable(Nimi("LukuSpinEdit", k)));
+  }
+  QCheckBox* Desimaali(int k) {
+    return Ohjain<QCheckBox>(*lasku, qPrintable(Nimi("LukuDesimaaliCBox", k)));
+  }
+  QCheckBox* Miinus(int k) {
+    return Ohjain<QCheckBox>(*lasku, qPrintable(Nimi("LukuMiinusCBox", k)));
+  }
   QRadioButton* Laji(int laji) {
     return Ohjain<QRadioButton>(*lasku, qPrintable(Nimi("LajiGroupBoxItem", laji)));
   }
@@ -136,12 +144,13 @@ class UlaskuTest : public QObject {
   void ohjaintenJarjestys() {
     NaytaAktiivisena();
     const QStringList odotettu = {
-        "ParhaatButton", "JatkaButton", "SuljeButton", "OhjeCBox", "LajiGroupBoxItem1",
-        "VLAlleNollaCBox", "LukuSpinEdit1", "LukuSpinEdit2", "LukuSpinEdit3", "LukuSpinEdit4",
-        "LukuSpinEdit5", "LukuDesimaaliCBox1", "LukuDesimaaliCBox2", "LukuDesimaaliCBox3",
-        "LukuDesimaaliCBox4", "LukuDesimaaliCBox5", "LukuMiinusCBox1", "LukuMiinusCBox2",
-        "LukuMiinusCBox3", "LukuMiinusCBox4", "LukuMiinusCBox5", "AikaCheckBox", "AikaSpinEdit",
-        "MalliButton", "ParhaatButton"};
+        "ParhaatButton",      "JatkaButton",        "SuljeButton",        "OhjeCBox",
+        "LajiGroupBoxItem1",  "VLAlleNollaCBox",    "LukuSpinEdit1",      "LukuSpinEdit2",
+        "LukuSpinEdit3",      "LukuSpinEdit4",      "LukuSpinEdit5",      "LukuDesimaaliCBox1",
+        "LukuDesimaaliCBox2", "LukuDesimaaliCBox3", "LukuDesimaaliCBox4", "LukuDesimaaliCBox5",
+        "LukuMiinusCBox1",    "LukuMiinusCBox2",    "LukuMiinusCBox3",    "LukuMiinusCBox4",
+        "LukuMiinusCBox5",    "AikaCheckBox",       "AikaSpinEdit",       "MalliButton",
+        "ParhaatButton"};
     Ohjain<QPushButton>(*lasku, "ParhaatButton")->setFocus();
     QStringList kayty;
     for (qsizetype i = 0; i < odotettu.size(); ++i) {
@@ -217,11 +226,12 @@ class UlaskuTest : public QObject {
                               << TNumeroRivi{2, 2, 0, 0, 0} << QStringList{Jakojarjestys};
     QTest::addRow("vähennys 1,3,2") << int(llVahennys) << false << TNumeroRivi{1, 3, 2, 0, 0}
                                     << TNumeroRivi{1, 1, 2, 0, 0} << QStringList{Vahennysjarjestys};
-    QTest::addRow("vähennys 1,3,2 alle nollan") << int(llVahennys) << true << TNumeroRivi{1, 3, 2, 0, 0}
-                                                << TNumeroRivi{1, 3, 2, 0, 0} << QStringList{};
-    QTest::addRow("vähennys 2,0,3") << int(llVahennys) << false << TNumeroRivi{2, 0, 3, 0, 0}
-                                    << TNumeroRivi{1, 1, 0, 0, 0}
-                                    << QStringList{Vahennysjarjestys, Lukumaara};
+    QTest::addRow("vähennys 1,3,2 alle nollan")
+        << int(llVahennys) << true << TNumeroRivi{1, 3, 2, 0, 0} << TNumeroRivi{1, 3, 2, 0, 0}
+        << QStringList{};
+    QTest::addRow("vähennys 2,0,3")
+        << int(llVahennys) << false << TNumeroRivi{2, 0, 3, 0, 0} << TNumeroRivi{1, 1, 0, 0, 0}
+        << QStringList{Vahennysjarjestys, Lukumaara};
     QTest::addRow("yhteen 0,0,4") << int(llYhteen) << false << TNumeroRivi{0, 0, 4, 0, 0}
                                   << TNumeroRivi{1, 1, 0, 0, 0} << QStringList{Lukumaara};
   }
@@ -313,7 +323,7 @@ class UlaskuTest : public QObject {
     Tila().TehtavanNumero = 1;
     QTest::mouseClick(Ohjain<QPushButton>(*lasku, "MalliButton"), Qt::LeftButton);
     QCOMPARE(Malli(), QStringLiteral("0 + 0"));  // a first TV task: sums of R(1)
-    lasku->Nayta();  // already visible: no show event
+    lasku->Nayta();                              // already visible: no show event
     QCOMPARE(Tila().Sarja, srTV);
     QTest::mouseClick(Ohjain<QPushButton>(*lasku, "SuljeButton"), Qt::LeftButton);
     lasku->Nayta();
@@ -334,10 +344,12 @@ class UlaskuTest : public QObject {
     QTest::addColumn<QString>("vihje");  // shown while the box is ticked
     QTest::addColumn<bool>("aina");      // shown whatever the box says
     const QString lukujen = "Nämä asetukset koskevat valittua laskulajia";
-    const QString vahennys = "Rastita mikäli vastaukset saavat olla nollaa pienempiä vähennyslaskuissa";
+    const QString vahennys =
+        "Rastita mikäli vastaukset saavat olla nollaa pienempiä vähennyslaskuissa";
     const QString ohje = "Rastita jos haluat muista kontrolleista tämänkaltaisia vihjeitä";
     QTest::addRow("OhjeCBox") << "OhjeCBox" << ohje << true;
-    QTest::addRow("LajiGroupBox") << "LajiGroupBoxItem2" << "Tästä valitaan laskulaji" << false;
+    QTest::addRow("LajiGroupBox") << "LajiGroupBoxItem2"
+                                  << "Tästä valitaan laskulaji" << false;
     QTest::addRow("GroupBox1") << "GroupBox1" << vahennys << false;
     QTest::addRow("VLAlleNollaCBox") << "VLAlleNollaCBox" << vahennys << false;
     QTest::addRow("LukuGroupBox") << "LukuGroupBox" << lukujen << false;
@@ -346,12 +358,15 @@ class UlaskuTest : public QObject {
     QTest::addRow("LukuDesimaaliCBox1") << "LukuDesimaaliCBox1" << lukujen << false;
     QTest::addRow("LukuMiinusCBox5") << "LukuMiinusCBox5" << lukujen << false;
     QTest::addRow("LukuSpinEdit1") << "LukuSpinEdit1" << QString() << false;
-    QTest::addRow("AikaCheckBox") << "AikaCheckBox" << "Rastita jos haluat rajoittaa vastaamiseen käytettävän ajan"
+    QTest::addRow("AikaCheckBox") << "AikaCheckBox"
+                                  << "Rastita jos haluat rajoittaa vastaamiseen käytettävän ajan"
                                   << false;
     QTest::addRow("AikaSpinEdit")
         << "AikaSpinEdit"
-        << "Muuta lukua napsauttamalla nuolia hiirellä tai napsauta laatikkoa ja kirjoita luku" << false;
-    QTest::addRow("MalliButton") << "MalliButton" << "Tästä saat esiin asetusten mukaisen kysymyksen" << false;
+        << "Muuta lukua napsauttamalla nuolia hiirellä tai napsauta laatikkoa ja kirjoita luku"
+        << false;
+    QTest::addRow("MalliButton") << "MalliButton"
+                                 << "Tästä saat esiin asetusten mukaisen kysymyksen" << false;
     QTest::addRow("AikaLabel1") << "AikaLabel1" << QString() << false;
     QTest::addRow("JatkaButton") << "JatkaButton" << QString() << false;
   }

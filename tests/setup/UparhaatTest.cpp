@@ -69,8 +69,10 @@ class UparhaatTest : public QObject {
                         << " (/) TV-voittaja";
     QTest::addRow("IM") << int(srIM) << "Itse määriteltävien tehtävien parhaat tulokset"
                         << " (+) IM-voittaja";
-    QTest::addRow("kertotaulu") << int(srKerto) << "Parhaat tulokset" << " (+) IM-voittaja";
-    QTest::addRow("ei valittu") << int(srEiValittu) << "Parhaat tulokset" << " (+) IM-voittaja";
+    QTest::addRow("kertotaulu") << int(srKerto) << "Parhaat tulokset"
+                                << " (+) IM-voittaja";
+    QTest::addRow("ei valittu") << int(srEiValittu) << "Parhaat tulokset"
+                                << " (+) IM-voittaja";
   }
 
   void sarjanMukaan() {
