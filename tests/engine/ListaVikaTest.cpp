@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <random>
 #include <set>
@@ -239,13 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- a process killed in the middle of a write
 
-// Writes the new and the old IM list by turns until it is killed; it tells
-// the parent through the pipe when it is about to begin.
-[[noreturn]] void KirjoitaKunnesTapetaan(const fs::path& kansio, int valmis) {
+// Writes the new and the old IM list by turns until it is killed, telling the
+// parent through the pipe as each write begins.
+[[noreturn]] void KirjoitaKunnesTapetaan(const fs::path& kansio, int ilmoitus) {
   THarjoitusTila tila;
   testi::TDialogiTallentaja dialogit;
-  if (write(valmis, "k", 1) != 1) _exit(2);
   for (bool uusi = true;; uusi = !uusi) {
+    if (write(ilmoitus, "k", 1) != 1) _exit(2);
     tila.IMParhaat = uusi ? UusiA : VanhaA;
     tila.IMParhaatMuuttunut = true;
     TallennaParhaat(tila, kansio, dialogit);
@@ -260,9 +261,15 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
   const unsigned siemen = std::random_device()();
   SCOPED_TRACE("seed " + std::to_string(siemen));
   std::mt19937 arpa(siemen);
-  // Up to 3 ms: a write with its flush to disk takes about that, so the kill
-  // falls at every step of one, and sometimes before the first began.
-  std::uniform_int_distribution<long> viive(0, 3'000'000);
+  // The kill comes once 1 to 4 writes of the child have begun, at a random
+  // moment within about three writes' time, however long a write takes here.
+  const auto alku = std::chrono::steady_clock::now();
+  ASSERT_TRUE(KirjoitaLista(kansio.Polku() / "ajastus.dat", UusiA));
+  const auto kesto = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::steady_clock::now() - alku);
+  fs::remove(kansio.Polku() / "ajastus.dat");
+  std::uniform_int_distribution<long> viive(0, std::min<long>(3 * kesto.count(), 999'999'999));
+  std::uniform_int_distribution<int> kirjoituksia(0, 3);
   std::set<std::string> nahdyt;
 
   for (int kierros = 0; kierros < 50; ++kierros) {
@@ -276,14 +283,15 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
     }
     close(putki[1]);
     char merkki = 0;
-    ASSERT_EQ(read(putki[0], &merkki, 1), 1);
-    close(putki[0]);
+    for (int alkanut = kirjoituksia(arpa) + 1; alkanut > 0; --alkanut)
+      ASSERT_EQ(read(putki[0], &merkki, 1), 1);
     // The moment of the kill is what is tested, so it is drawn at random.
     const timespec odotus{0, viive(arpa)};
     nanosleep(&odotus, nullptr);
     kill(lapsi, SIGKILL);
     int loppu = 0;
     ASSERT_EQ(waitpid(lapsi, &loppu, 0), lapsi);
+    close(putki[0]);
     ASSERT_TRUE(WIFSIGNALED(loppu)) << "the writer stopped by itself, status " << loppu;
 
     const std::string tiedostossa = LueTavut(A());
