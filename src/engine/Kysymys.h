@@ -12,8 +12,10 @@ namespace nopsa {
 // LaskuLaji outside 1..4. Always returns promptly with a complete question.
 void UusiKysymys(THarjoitusTila& tila, TSatunnainen& r);
 
-// The correct answer of the question now held in the state. May write 1 into IM
-// operands that hold 0 for multiplication and division.
+// The correct answer of the question now held in the state, asked under the same
+// Sarja and LaskuLaji as the question was drawn. An IM subtraction counts from
+// its first operand in use. May write 1 into IM operands that hold 0 for
+// multiplication and division.
 Reaali OikeaVastaus(THarjoitusTila& tila);
 
 // True exactly for an IM series whose operation has a decimal operand.
