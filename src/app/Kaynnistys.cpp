@@ -21,7 +21,9 @@
 
 // The pictures are compiled into the windows library; a static library's
 // resources must be registered by hand, outside any namespace.
-static void RekisteroiKuvat() { Q_INIT_RESOURCE(nopsa); }
+static void RekisteroiKuvat() {
+  Q_INIT_RESOURCE(nopsa);
+}
 
 namespace nopsa {
 
@@ -80,8 +82,7 @@ TOhjelmanIkkunat::~TOhjelmanIkkunat() {
 }
 
 template <class TIkkuna>
-void TOhjelmanIkkunat::Luo(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka,
-                           const char* nimi) {
+void TOhjelmanIkkunat::Luo(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka, const char* nimi) {
   sovellus_.Suojattuna([&] {
     omistaja = std::make_unique<TIkkuna>(ohjelma_, ikkunat_);
     paikka = omistaja.get();

@@ -33,6 +33,8 @@ TAboutBox::TAboutBox(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::OKButtonClick() { Sulje(); }
+void TAboutBox::OKButtonClick() {
+  Sulje();
+}
 
 }  // namespace nopsa

@@ -69,7 +69,9 @@ void TMainForm::AsetaVasenPaneeli(int leveys) {
   ui->Panel3->setGeometry(leveys, 0, AsiakasLeveys - leveys, korkeus);
 }
 
-void TMainForm::AlkeetButtonClick() { NaytaJosOn(ikkunat_.AlkeetForm); }
+void TMainForm::AlkeetButtonClick() {
+  NaytaJosOn(ikkunat_.AlkeetForm);
+}
 
 void TMainForm::KertoTauluButtonClick() {
   ValitseKertoTauluHarjoitus(ohjelma_.Tila);
@@ -86,8 +88,12 @@ void TMainForm::IMTehtavatBitBtnClick() {
   NaytaJosOn(ikkunat_.LaskuForm);
 }
 
-void TMainForm::SuljeBitBtnClick() { Sulje(); }
+void TMainForm::SuljeBitBtnClick() {
+  Sulje();
+}
 
-void TMainForm::MITietojaClick() { NaytaJosOn(ikkunat_.AboutBox); }
+void TMainForm::MITietojaClick() {
+  NaytaJosOn(ikkunat_.AboutBox);
+}
 
 }  // namespace nopsa

@@ -69,13 +69,14 @@ const std::string KadonnutA =
 const std::string KadonnutB =
     "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
 const std::vector<std::string> IkkunoidenNimet = {
-    "MainForm",       "LaskuForm",     "KysymysForm", "LukuForm",       "TuloksetForm",
-    "LaskuLajiForm",  "AboutBox",      "KertoTauluForm", "AlkeetForm",  "KertoTaulu"};
+    "MainForm",      "LaskuForm", "KysymysForm",    "LukuForm",   "TuloksetForm",
+    "LaskuLajiForm", "AboutBox",  "KertoTauluForm", "AlkeetForm", "KertoTaulu"};
 
 // One run of the program: its folder, dialogs, random source and state.
 struct TAjo {
   explicit TAjo(testi::TQtDialogiTallentaja& dialogit_)
-      : dialogit(dialogit_), ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
+      : dialogit(dialogit_),
+        ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
   }
   TAjo() : TAjo(omatDialogit) {}
@@ -204,11 +205,11 @@ class TOhjelmaTest : public QObject {
     TLuontiJarjestys jarjestys;
     ajo.LuoIkkunat(sovellus_);
 
-    const QWidget* rekisteri[] = {
-        ajo.ikkunat.MainForm,       ajo.ikkunat.LaskuForm,     ajo.ikkunat.KysymysForm,
-        ajo.ikkunat.LukuForm,       ajo.ikkunat.TuloksetForm,  ajo.ikkunat.LaskuLajiForm,
-        ajo.ikkunat.AboutBox,       ajo.ikkunat.KertoTauluForm, ajo.ikkunat.AlkeetForm,
-        ajo.ikkunat.KertoTaulu};
+    const QWidget* rekisteri[] = {ajo.ikkunat.MainForm,     ajo.ikkunat.LaskuForm,
+                                  ajo.ikkunat.KysymysForm,  ajo.ikkunat.LukuForm,
+                                  ajo.ikkunat.TuloksetForm, ajo.ikkunat.LaskuLajiForm,
+                                  ajo.ikkunat.AboutBox,     ajo.ikkunat.KertoTauluForm,
+                                  ajo.ikkunat.AlkeetForm,   ajo.ikkunat.KertoTaulu};
     QCOMPARE(jarjestys.luodut.size(), 10);
     for (int i = 0; i < 10; ++i) {
       QVERIFY2(rekisteri[i], IkkunoidenNimet[i].c_str());
@@ -238,8 +239,10 @@ class TOhjelmaTest : public QObject {
 
     // No list files: both are rebuilt, each with its message, and written at once.
     QCOMPARE(ajo.dialogit.viestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
-    QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")), QByteArray::fromStdString(ListanTavut(tila.IMParhaat)));
-    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")), QByteArray::fromStdString(ListanTavut(tila.TVParhaat)));
+    QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")),
+             QByteArray::fromStdString(ListanTavut(tila.IMParhaat)));
+    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+             QByteArray::fromStdString(ListanTavut(tila.TVParhaat)));
     QVERIFY(ajo.dialogit.modaalisetIkkunat.empty());
   }
 
@@ -271,15 +274,19 @@ class TOhjelmaTest : public QObject {
     QTest::addColumn<int>("aika");
 
     // The state after start-up: no series kind, addition, no clock, no time.
-    QTest::addRow("TV-painike") << QStringList{"TVTButton"} << "LaskuLajiForm" << 1 << 1 << true << 10;
-    QTest::addRow("TV-valikko") << QStringList{"MILaskeTVLaskut"} << "LaskuLajiForm" << 1 << 1 << true << 10;
+    QTest::addRow("TV-painike") << QStringList{"TVTButton"} << "LaskuLajiForm" << 1 << 1 << true
+                                << 10;
+    QTest::addRow("TV-valikko") << QStringList{"MILaskeTVLaskut"} << "LaskuLajiForm" << 1 << 1
+                                << true << 10;
     QTest::addRow("TV sitten kertotaulu")
         << QStringList{"TVTButton", "KertoTauluButton"} << "KertoTauluForm" << 3 << 3 << true << 10;
     QTest::addRow("TV sitten kertotaulu valikosta")
-        << QStringList{"MILaskeTVLaskut", "MIKTHarjoitukset"} << "KertoTauluForm" << 3 << 3 << true << 10;
-    QTest::addRow("TV sitten IM") << QStringList{"TVTButton", "IMTButton"} << "LaskuForm" << 2 << 1 << false << 10;
-    QTest::addRow("TV sitten IM valikosta")
-        << QStringList{"MILaskeTVLaskut", "MILaskeIMLaskut"} << "LaskuForm" << 2 << 1 << false << 10;
+        << QStringList{"MILaskeTVLaskut", "MIKTHarjoitukset"} << "KertoTauluForm" << 3 << 3 << true
+        << 10;
+    QTest::addRow("TV sitten IM") << QStringList{"TVTButton", "IMTButton"} << "LaskuForm" << 2 << 1
+                                  << false << 10;
+    QTest::addRow("TV sitten IM valikosta") << QStringList{"MILaskeTVLaskut", "MILaskeIMLaskut"}
+                                            << "LaskuForm" << 2 << 1 << false << 10;
     QTest::addRow("alkeet") << QStringList{"AlkeetButton"} << "AlkeetForm" << 0 << 1 << false << 0;
     QTest::addRow("TV sitten alkeet valikosta")
         << QStringList{"TVTButton", "MIAHarjoitukset"} << "AlkeetForm" << 1 << 1 << true << 10;
@@ -475,11 +482,16 @@ class TOhjelmaTest : public QObject {
   void luettavaKuvateksti_data() {
     QTest::addColumn<QString>("kuvateksti");
     QTest::addColumn<QString>("luettava");
-    QTest::addRow("kirjain alussa") << "&Sulje" << "Sulje";
-    QTest::addRow("kirjain keskellä") << "Su&lje" << "Sulje";
-    QTest::addRow("kaksi &-merkkiä") << "A && B" << "A & B";
-    QTest::addRow("& lopussa") << "Loppu&" << "Loppu";
-    QTest::addRow("ryhmän välit") << " Laskulaji " << "Laskulaji";
+    QTest::addRow("kirjain alussa") << "&Sulje"
+                                    << "Sulje";
+    QTest::addRow("kirjain keskellä") << "Su&lje"
+                                      << "Sulje";
+    QTest::addRow("kaksi &-merkkiä") << "A && B"
+                                     << "A & B";
+    QTest::addRow("& lopussa") << "Loppu&"
+                               << "Loppu";
+    QTest::addRow("ryhmän välit") << " Laskulaji "
+                                  << "Laskulaji";
   }
   void luettavaKuvateksti() {
     QFETCH(QString, kuvateksti);
@@ -502,7 +514,8 @@ class TOhjelmaTest : public QObject {
     }
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "KertoTauluButton")->accessibleName(),
              QStringLiteral("Kertotauluharjoitukset"));
-    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.AboutBox, "OKButton")->accessibleName(), QStringLiteral("OK"));
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.AboutBox, "OKButton")->accessibleName(),
+             QStringLiteral("OK"));
   }
 
   // Pictures of the two windows for a look by eye, and a check that no caption
@@ -517,8 +530,8 @@ class TOhjelmaTest : public QObject {
     for (QWidget* ikkuna : {static_cast<QWidget*>(ajo.ikkunat.MainForm),
                             static_cast<QWidget*>(ajo.ikkunat.AboutBox)}) {
       QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
-      const QString tiedosto = QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png")
-                                   .arg(ikkuna->windowRole(), kerroin);
+      const QString tiedosto =
+          QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png").arg(ikkuna->windowRole(), kerroin);
       QVERIFY(ikkuna->grab().save(tiedosto));
       for (auto* painike : ikkuna->findChildren<QPushButton*>()) {
         const int tarve = painike->fontMetrics().horizontalAdvance(Luettava(painike->text())) + 6;

@@ -1,6 +1,6 @@
-#include "app/Paaikkuna.h"
-
 #include <gtest/gtest.h>
+
+#include "app/Paaikkuna.h"
 
 namespace nopsa {
 namespace {
