@@ -80,6 +80,10 @@ struct TTapaus {
   char erotin = '.';
 };
 
+void PrintTo(const TTapaus& tapaus, std::ostream* os) {
+  *os << tapaus.nimi;
+}
+
 class TarkkaKysymys : public KysymysPohja, public ::testing::TestWithParam<TTapaus> {
  protected:
   void SetUp() override { Alusta(); }
@@ -276,6 +280,16 @@ const TTapaus JakoTapaukset[] = {
     // Every later operand is stepped down in turn; the question shows the final values.
     {"ViisiOperandiaPienenevat", srIM, llJako, 1, Numerot<llJako, 1, 1, 1, 1, 1>,
      {6, 1, 1, 1, 1, 1, 5}, {8, 8, 4, 4, 8, 8, 8}, "5 / 1", 5},
+    // Long step-downs: L5 stops at 7 (7 * 7 = 49); L5 goes to 1 and L4 stops at 7;
+    // L5 goes to 1 and L4 from 9000 to 2; operands 2 and 3 become the products.
+    {"ViimeinenPieneneeKeskelle", srIM, llJako, 1, Numerot<llJako, 4, 2, 0, 0, 3>, {900, 1, 2},
+     {998, 98, 9998}, "4802 / 49 / 7 / 7", 2},
+    {"NeljasPieneneeKeskelle", srIM, llJako, 1, Numerot<llJako, 4, 2, 0, 3, 3>, {900, 1, 2, 1, 3},
+     {998, 998, 98, 98, 9998}, "7203 / 49 / 7 / 7", 3},
+    {"NeljasPieneneeKahteen", srIM, llJako, 1, Numerot<llJako, 4, 1, 0, 4, 4>, {3000, 3, 1, 10},
+     {9998, 9998, 8, 9998}, "160 / 4 / 2 / 2", 10},
+    {"JaettavanVuoroPienentaa", srIM, llJako, 1, Numerot<llJako, 2, 0, 0, 0, 3>, {900, 3}, {998, 98},
+     "81 / 3 / 3 / 3", 3},
     {"YkkosetPoisPaitsiToinen", srIM, llJako, 1, Numerot<llJako, 1, 1, 1>, {1, 0, 1, 7},
      Toistettu(8, 4), "7 / 1", 7},
     {"MiinusYksiNakyy", srIM, llJako, 1,
