@@ -36,7 +36,8 @@ THarjoitusTila Tila(const TAsetukset& a) {
   if (!a.numerot.empty()) {
     for (int k = 1; k <= Operandeja; ++k) {
       const auto i = static_cast<std::size_t>(k - 1);
-      tila.Numeroita[a.laji][k] = static_cast<std::uint8_t>(i < a.numerot.size() ? a.numerot[i] : 0);
+      tila.Numeroita[a.laji][k] =
+          static_cast<std::uint8_t>(i < a.numerot.size() ? a.numerot[i] : 0);
       tila.Desimaali[a.laji][k] = i < a.desimaali.size() && a.desimaali[i];
       tila.Miinus[a.laji][k] = i < a.miinus.size() && a.miinus[i];
     }
@@ -54,7 +55,8 @@ void UusiKysymysBench(benchmark::State& state, const TAsetukset& asetukset) {
   for (auto _ : state) {
     const auto alku = std::chrono::steady_clock::now();
     UusiKysymys(tila, r);
-    ajat.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - alku).count());
+    ajat.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - alku).count());
     benchmark::DoNotOptimize(tila.KysymysTeksti);
   }
   if (ajat.empty()) return;
@@ -65,6 +67,9 @@ void UusiKysymysBench(benchmark::State& state, const TAsetukset& asetukset) {
 
 const std::vector<bool> Kaikki(5, true);
 const std::vector<bool> Toinen = {false, true};
+const std::vector<bool> Jakajat = {false, true, true, true, true};
+const std::vector<bool> Ensimmainen = {true};
+const std::vector<bool> Kolmas = {false, false, true};
 
 const std::vector<TAsetukset> Tapaukset = {
     {"TV/addition", srTV, llYhteen, {}, {}, {}},
@@ -76,19 +81,27 @@ const std::vector<TAsetukset> Tapaukset = {
     {"IM/subtraction default", srIM, llVahennys, {}, {}, {}},
     {"IM/multiplication default", srIM, llKerto, {}, {}, {}},
     {"IM/division default", srIM, llJako, {}, {}, {}},
-    {"IM/addition 5x5 digits, decimals, minus", srIM, llYhteen, {5, 5, 5, 5, 5}, Kaikki, Kaikki},
-    {"IM/multiplication 5,4 digits, minus", srIM, llKerto, {5, 4}, {}, Kaikki},
-    {"IM/subtraction 1,3,3 (rarely at or above 0)", srIM, llVahennys, {1, 3, 3}, {}, {}},
-    {"IM/subtraction 0,1,3,3 (first not in use)", srIM, llVahennys, {0, 1, 3, 3}, {}, {}, true},
-    {"IM/subtraction 0,1,1, decimal on 3 (was endless)", srIM, llVahennys, {0, 1, 1}, {false, false, true}, {}},
-    {"IM/subtraction 1,5,5,5,5 decimals (capped)", srIM, llVahennys, {1, 5, 5, 5, 5}, Kaikki, {}},
+    {"IM/addition 5,5,5,5,5 decimals minus", srIM, llYhteen, {5, 5, 5, 5, 5}, Kaikki, Kaikki},
+    {"IM/multiplication 5,4 minus", srIM, llKerto, {5, 4}, {}, Kaikki},
+    {"IM/subtraction 1,3,3 (rarely >= 0)", srIM, llVahennys, {1, 3, 3}, {}, {}},
+    {"IM/subtraction 0,1,3,3 (first unused)", srIM, llVahennys, {0, 1, 3, 3}, {}, {}},
+    {"IM/subtraction 0,1,1 decimal on 3", srIM, llVahennys, {0, 1, 1}, Kolmas, {}},
+    {"IM/subtraction 1,5,5,5,5 decimals", srIM, llVahennys, {1, 5, 5, 5, 5}, Kaikki, {}},
+    {"IM/subtraction 3,5,5,5,3 decimals minus on 1",
+     srIM,
+     llVahennys,
+     {3, 5, 5, 5, 3},
+     Kaikki,
+     Ensimmainen},
     {"IM/division 4,4", srIM, llJako, {4, 4}, {}, {}},
     {"IM/division 4,4,4,4,4", srIM, llJako, {4, 4, 4, 4, 4}, {}, {}},
     {"IM/division 1,0,0,0,4", srIM, llJako, {1, 0, 0, 0, 4}, {}, {}},
-    {"IM/division 1,1,4,4,4", srIM, llJako, {1, 1, 4, 4, 4}, {}, {}},
-    {"IM/division 5,4,4 (five-digit dividend)", srIM, llJako, {5, 4, 4}, {}, {}},
-    {"IM/division 1,1,1 minus on 2 (endless, capped)", srIM, llJako, {1, 1, 1}, {}, Toinen},
-    {"IM/division 4,4,4 minus on all (capped)", srIM, llJako, {4, 4, 4}, {}, Kaikki},
+    {"IM/division 1,1,0,4,4", srIM, llJako, {1, 1, 0, 4, 4}, {}, {}},
+    {"IM/division 5,4,4", srIM, llJako, {5, 4, 4}, {}, {}},
+    {"IM/division 4,4,5,3", srIM, llJako, {4, 4, 5, 3}, {}, {}},
+    {"IM/division 1,1,1 minus on 2 (endless)", srIM, llJako, {1, 1, 1}, {}, Toinen},
+    {"IM/division 1,3,3,4,1 minus on divisors", srIM, llJako, {1, 3, 3, 4, 1}, {}, Jakajat},
+    {"IM/division 4,4,4,4,4 minus on all", srIM, llJako, {4, 4, 4, 4, 4}, {}, Kaikki},
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int JakoYrityksia = 10000;
 
 // R(10^d): the range of an operand of d digits.
 constexpr std::array<std::uint32_t, SuurinNumeroita + 1> Kymmenpotenssi = {1,    10,    100,
-                                                                          1000, 10000, 100000};
+                                                                           1000, 10000, 100000};
 // A division operand of 1..4 digits stays below 2b.
 constexpr std::array<std::uint32_t, SuurinNumeroita> JakoRaja = {0, 4, 49, 499, 4999};
 // A five-digit dividend times the later operands stays within this.

@@ -1,5 +1,3 @@
-#include "engine/Kysymys.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "SkriptattuSatunnainen.h"
+#include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 
 namespace nopsa {
@@ -139,22 +138,37 @@ void Numerot(THarjoitusTila& tila) {
 }
 
 const TTapaus TVTapaukset[] = {
-    {"YhteenEnsimmainen", srTV, llYhteen, 1, nullptr, Toistettu(0, 10), Toistettu(1, 10), "0 + 0", 0},
-    {"VahennysEnsimmainen", srTV, llVahennys, 1, nullptr, Toistettu(0, 10), Toistettu(1, 10), "0 - 0", 0},
+    {"YhteenEnsimmainen", srTV, llYhteen, 1, nullptr, Toistettu(0, 10), Toistettu(1, 10), "0 + 0",
+     0},
+    {"VahennysEnsimmainen", srTV, llVahennys, 1, nullptr, Toistettu(0, 10), Toistettu(1, 10),
+     "0 - 0", 0},
     // The integer nearest to 0.5 is the even 0, and R(0) is 0.
     {"KertoEnsimmainen", srTV, llKerto, 1, nullptr, {0, 0}, {0, 0}, "1 * 1", 1},
     {"JakoEnsimmainen", srTV, llJako, 1, nullptr, {0, 0}, {0, 0}, "1 / 1", 1},
     {"KertoT3", srTV, llKerto, 3, nullptr, {1, 0}, {2, 2}, "2 * 1", 2},
     {"KertoT5", srTV, llKerto, 5, nullptr, {1, 1}, {2, 2}, "2 * 2", 4},
     {"KertoT7", srTV, llKerto, 7, nullptr, {3, 0}, {4, 4}, "4 * 1", 4},
-    {"Yhteen", srTV, llYhteen, 10, nullptr, {1, 2, 3, 4, 5, 9, 0, 0, 0, 1}, Toistettu(10, 10),
-     "15 + 10", 25},
-    {"Vahennys7Miinus4", srTV, llVahennys, 2, nullptr, {1, 1, 1, 0, 0, 1, 1, 1, 1, 0},
-     Toistettu(2, 10), "7 - 4", 3},
+    {"Yhteen",
+     srTV,
+     llYhteen,
+     10,
+     nullptr,
+     {1, 2, 3, 4, 5, 9, 0, 0, 0, 1},
+     Toistettu(10, 10),
+     "15 + 10",
+     25},
+    {"Vahennys7Miinus4",
+     srTV,
+     llVahennys,
+     2,
+     nullptr,
+     {1, 1, 1, 0, 0, 1, 1, 1, 1, 0},
+     Toistettu(2, 10),
+     "7 - 4",
+     3},
     {"Jako12Per4", srTV, llJako, 7, nullptr, {2, 3}, {4, 4}, "12 / 4", 3},
 };
-INSTANTIATE_TEST_SUITE_P(TV, TarkkaKysymys, ::testing::ValuesIn(TVTapaukset),
-                         TapauksenNimi);
+INSTANTIATE_TEST_SUITE_P(TV, TarkkaKysymys, ::testing::ValuesIn(TVTapaukset), TapauksenNimi);
 
 void Taulu7Enintaan10(THarjoitusTila& tila) {
   tila.HarjoiteltavaTaulu = 7;
@@ -170,39 +184,93 @@ INSTANTIATE_TEST_SUITE_P(Kertoharjoitus, TarkkaKysymys, ::testing::ValuesIn(Harj
 
 const TTapaus YhteenTapaukset[] = {
     {"Oletus", srIM, llYhteen, 1, nullptr, {3, 7, 1}, {10, 10, 10}, "3 + 7 + 1", 11},
-    {"DesimaaliPilkulla", srIM, llYhteen, 1,
+    {"DesimaaliPilkulla",
+     srIM,
+     llYhteen,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Desimaali[llYhteen][1] = true;
      },
-     {7, 2, 2}, {10, 9, 10}, "7,3 + 2", 9.3L, ','},
-    {"DesimaaliJaNegatoituPilkulla", srIM, llYhteen, 1,
+     {7, 2, 2},
+     {10, 9, 10},
+     "7,3 + 2",
+     9.3L,
+     ','},
+    {"DesimaaliJaNegatoituPilkulla",
+     srIM,
+     llYhteen,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Desimaali[llYhteen][1] = true;
        t.Miinus[llYhteen][2] = true;
      },
-     {7, 2, 2, 0}, {10, 9, 10, 2}, "7,3 + -2", 5.3L, ','},
-    {"MiinusEiOsu", srIM, llYhteen, 1,
+     {7, 2, 2, 0},
+     {10, 9, 10, 2},
+     "7,3 + -2",
+     5.3L,
+     ','},
+    {"MiinusEiOsu",
+     srIM,
+     llYhteen,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Miinus[llYhteen][2] = true;
      },
-     {7, 2, 1}, {10, 10, 2}, "7 + 2", 9},
-    {"NegatoituNollaOnNolla", srIM, llYhteen, 1,
+     {7, 2, 1},
+     {10, 10, 2},
+     "7 + 2",
+     9},
+    {"NegatoituNollaOnNolla",
+     srIM,
+     llYhteen,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Miinus[llYhteen][2] = true;
      },
-     {4, 0, 0}, {10, 10, 2}, "4 + 0", 4},
-    {"ViisinumeroinenArvonaan", srIM, llYhteen, 1, Numerot<llYhteen, 5, 1>, {0, 57, 3},
-     {1000, 100, 10}, "57 + 3", 60},
-    {"KaikkiKoot", srIM, llYhteen, 1, Numerot<llYhteen, 2, 3, 4, 5, 1>, {12, 345, 6789, 123, 45, 9},
-     {100, 1000, 10000, 1000, 100, 10}, "12 + 345 + 6789 + 12345 + 9", 19500},
-    {"KayttamatonValissa", srIM, llYhteen, 1, Numerot<llYhteen, 1, 0, 1>, {3, 4}, {10, 10}, "3 + 4",
+     {4, 0, 0},
+     {10, 10, 2},
+     "4 + 0",
+     4},
+    {"ViisinumeroinenArvonaan",
+     srIM,
+     llYhteen,
+     1,
+     Numerot<llYhteen, 5, 1>,
+     {0, 57, 3},
+     {1000, 100, 10},
+     "57 + 3",
+     60},
+    {"KaikkiKoot",
+     srIM,
+     llYhteen,
+     1,
+     Numerot<llYhteen, 2, 3, 4, 5, 1>,
+     {12, 345, 6789, 123, 45, 9},
+     {100, 1000, 10000, 1000, 100, 10},
+     "12 + 345 + 6789 + 12345 + 9",
+     19500},
+    {"KayttamatonValissa",
+     srIM,
+     llYhteen,
+     1,
+     Numerot<llYhteen, 1, 0, 1>,
+     {3, 4},
+     {10, 10},
+     "3 + 4",
      7},
     // The drill series and no series draw the other operations as IM questions.
-    {"KertoharjoituksessaIM", srKerto, llYhteen, 1, nullptr, {3, 7, 1}, {10, 10, 10}, "3 + 7 + 1",
+    {"KertoharjoituksessaIM",
+     srKerto,
+     llYhteen,
+     1,
+     nullptr,
+     {3, 7, 1},
+     {10, 10, 10},
+     "3 + 7 + 1",
      11},
 };
 INSTANTIATE_TEST_SUITE_P(IMYhteen, TarkkaKysymys, ::testing::ValuesIn(YhteenTapaukset),
@@ -214,32 +282,71 @@ void AlleNollan(THarjoitusTila& tila) {
 
 const TTapaus VahennysTapaukset[] = {
     // 2 - 5 - 0 falls below 0 and is drawn again; 5 - 5 - 0 reaches 0 exactly.
-    {"HylkaaJaHyvaksyyNollan", srIM, llVahennys, 1, nullptr, {2, 5, 0, 5, 5, 0}, Toistettu(10, 6),
-     "5 - 5 - 0", 0},
+    {"HylkaaJaHyvaksyyNollan",
+     srIM,
+     llVahennys,
+     1,
+     nullptr,
+     {2, 5, 0, 5, 5, 0},
+     Toistettu(10, 6),
+     "5 - 5 - 0",
+     0},
     {"AlleNollanKelpaa", srIM, llVahennys, 1, AlleNollan, {3, 4, 5}, {10, 10, 10}, "3 - 4 - 5", -6},
-    {"Desimaali", srIM, llVahennys, 1,
+    {"Desimaali",
+     srIM,
+     llVahennys,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llVahennys, 1, 1>(t);
        t.Desimaali[llVahennys][2] = true;
      },
-     {5, 3, 2}, {10, 10, 9}, "5 - 3.3", 1.7L},
+     {5, 3, 2},
+     {10, 10, 9},
+     "5 - 3.3",
+     1.7L},
     // Without operand 1 the question starts from operand 2, and so does its answer.
-    {"EnsimmainenPoisAlleNollan", srIM, llVahennys, 1,
+    {"EnsimmainenPoisAlleNollan",
+     srIM,
+     llVahennys,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llVahennys, 0, 1, 1>(t);
        t.AlleNollan = true;
      },
-     {3, 4}, {10, 10}, "3 - 4", -1},
-    {"EnsimmainenPoisRajaan", srIM, llVahennys, 1, Numerot<llVahennys, 0, 1, 1>, {3, 4, 6, 2},
-     Toistettu(10, 4), "6 - 2", 4},
+     {3, 4},
+     {10, 10},
+     "3 - 4",
+     -1},
+    {"EnsimmainenPoisRajaan",
+     srIM,
+     llVahennys,
+     1,
+     Numerot<llVahennys, 0, 1, 1>,
+     {3, 4, 6, 2},
+     Toistettu(10, 4),
+     "6 - 2",
+     4},
     // Under the old rule (0 - 5 - 3.2) no pass could ever be accepted here.
-    {"EnsimmainenPoisDesimaalilla", srIM, llVahennys, 1,
+    {"EnsimmainenPoisDesimaalilla",
+     srIM,
+     llVahennys,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llVahennys, 0, 1, 1>(t);
        t.Desimaali[llVahennys][3] = true;
      },
-     {5, 3, 1}, {10, 10, 9}, "5 - 3.2", 1.8L},
-    {"IlmanSarjaaIM", srEiValittu, llVahennys, 1, AlleNollan, {3, 4, 5}, {10, 10, 10}, "3 - 4 - 5",
+     {5, 3, 1},
+     {10, 10, 9},
+     "5 - 3.2",
+     1.8L},
+    {"IlmanSarjaaIM",
+     srEiValittu,
+     llVahennys,
+     1,
+     AlleNollan,
+     {3, 4, 5},
+     {10, 10, 10},
+     "3 - 4 - 5",
      -6},
 };
 INSTANTIATE_TEST_SUITE_P(IMVahennys, TarkkaKysymys, ::testing::ValuesIn(VahennysTapaukset),
@@ -247,24 +354,57 @@ INSTANTIATE_TEST_SUITE_P(IMVahennys, TarkkaKysymys, ::testing::ValuesIn(Vahennys
 
 const TTapaus KertoTapaukset[] = {
     {"ArvottuNollaOnYksi", srIM, llKerto, 1, nullptr, {0, 6}, {10, 10}, "1 * 6", 6},
-    {"KayttamatonValissa", srIM, llKerto, 1, Numerot<llKerto, 1, 0, 1>, {4, 5}, {10, 10}, "4 * 5",
+    {"KayttamatonValissa",
+     srIM,
+     llKerto,
+     1,
+     Numerot<llKerto, 1, 0, 1>,
+     {4, 5},
+     {10, 10},
+     "4 * 5",
      20},
-    {"Negatoitu", srIM, llKerto, 1,
+    {"Negatoitu",
+     srIM,
+     llKerto,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llKerto, 2, 1>(t);
        t.Miinus[llKerto][2] = true;
      },
-     {12, 3, 0}, {100, 10, 2}, "12 * -3", -36},
-    {"Viisinumeroinen057", srIM, llKerto, 1, Numerot<llKerto, 5, 1>, {0, 57, 3}, {1000, 100, 10},
-     "057 * 3", 171},
-    {"ViisinumeroinenNollat", srIM, llKerto, 1, Numerot<llKerto, 5, 1>, {0, 0, 3}, {1000, 100, 10},
-     "1 * 3", 3},
-    {"ViisinumeroinenNegatoitu", srIM, llKerto, 1,
+     {12, 3, 0},
+     {100, 10, 2},
+     "12 * -3",
+     -36},
+    {"Viisinumeroinen057",
+     srIM,
+     llKerto,
+     1,
+     Numerot<llKerto, 5, 1>,
+     {0, 57, 3},
+     {1000, 100, 10},
+     "057 * 3",
+     171},
+    {"ViisinumeroinenNollat",
+     srIM,
+     llKerto,
+     1,
+     Numerot<llKerto, 5, 1>,
+     {0, 0, 3},
+     {1000, 100, 10},
+     "1 * 3",
+     3},
+    {"ViisinumeroinenNegatoitu",
+     srIM,
+     llKerto,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llKerto, 5, 1>(t);
        t.Miinus[llKerto][1] = true;
      },
-     {0, 57, 0, 3}, {1000, 100, 2, 10}, "-057 * 3", -171},
+     {0, 57, 0, 3},
+     {1000, 100, 2, 10},
+     "-057 * 3",
+     -171},
 };
 INSTANTIATE_TEST_SUITE_P(IMKerto, TarkkaKysymys, ::testing::ValuesIn(KertoTapaukset),
                          TapauksenNimi);
@@ -275,59 +415,145 @@ const TTapaus JakoTapaukset[] = {
     {"HylatytYritykset", srIM, llJako, 1, nullptr, {0, 3, 3, 0, 2}, Toistettu(8, 5), "6 / 3", 2},
     // A divisor of 6 leaves no multiple below 8: it is stepped down to 1.
     {"SuuriJakajaPienenee", srIM, llJako, 1, nullptr, {6, 3}, {8, 8}, "3 / 1", 3},
-    {"KolmeOperandia", srIM, llJako, 1, Numerot<llJako, 2, 1, 1>, {2, 2, 11}, {8, 8, 98},
-     "88 / 4 / 2", 11},
+    {"KolmeOperandia",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 2, 1, 1>,
+     {2, 2, 11},
+     {8, 8, 98},
+     "88 / 4 / 2",
+     11},
     // Every later operand is stepped down in turn; the question shows the final values.
-    {"ViisiOperandiaPienenevat", srIM, llJako, 1, Numerot<llJako, 1, 1, 1, 1, 1>,
-     {6, 1, 1, 1, 1, 1, 5}, {8, 8, 4, 4, 8, 8, 8}, "5 / 1", 5},
+    {"ViisiOperandiaPienenevat",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 1, 1, 1, 1, 1>,
+     {6, 1, 1, 1, 1, 1, 5},
+     {8, 8, 4, 4, 8, 8, 8},
+     "5 / 1",
+     5},
     // Long step-downs: L5 stops at 7 (7 * 7 = 49); L5 goes to 1 and L4 stops at 7;
     // L5 goes to 1 and L4 from 9000 to 2; operands 2 and 3 become the products.
-    {"ViimeinenPieneneeKeskelle", srIM, llJako, 1, Numerot<llJako, 4, 2, 0, 0, 3>, {900, 1, 2},
-     {998, 98, 9998}, "4802 / 49 / 7 / 7", 2},
-    {"NeljasPieneneeKeskelle", srIM, llJako, 1, Numerot<llJako, 4, 2, 0, 3, 3>, {900, 1, 2, 1, 3},
-     {998, 998, 98, 98, 9998}, "7203 / 49 / 7 / 7", 3},
-    {"NeljasPieneneeKahteen", srIM, llJako, 1, Numerot<llJako, 4, 1, 0, 4, 4>, {3000, 3, 1, 10},
-     {9998, 9998, 8, 9998}, "160 / 4 / 2 / 2", 10},
-    {"JaettavanVuoroPienentaa", srIM, llJako, 1, Numerot<llJako, 2, 0, 0, 0, 3>, {900, 3}, {998, 98},
-     "81 / 3 / 3 / 3", 3},
-    {"YkkosetPoisPaitsiToinen", srIM, llJako, 1, Numerot<llJako, 1, 1, 1>, {1, 0, 1, 7},
-     Toistettu(8, 4), "7 / 1", 7},
-    {"MiinusYksiNakyy", srIM, llJako, 1,
+    {"ViimeinenPieneneeKeskelle",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 4, 2, 0, 0, 3>,
+     {900, 1, 2},
+     {998, 98, 9998},
+     "4802 / 49 / 7 / 7",
+     2},
+    {"NeljasPieneneeKeskelle",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 4, 2, 0, 3, 3>,
+     {900, 1, 2, 1, 3},
+     {998, 998, 98, 98, 9998},
+     "7203 / 49 / 7 / 7",
+     3},
+    {"NeljasPieneneeKahteen",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 4, 1, 0, 4, 4>,
+     {3000, 3, 1, 10},
+     {9998, 9998, 8, 9998},
+     "160 / 4 / 2 / 2",
+     10},
+    {"JaettavanVuoroPienentaa",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 2, 0, 0, 0, 3>,
+     {900, 3},
+     {998, 98},
+     "81 / 3 / 3 / 3",
+     3},
+    {"YkkosetPoisPaitsiToinen",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 1, 1, 1>,
+     {1, 0, 1, 7},
+     Toistettu(8, 4),
+     "7 / 1",
+     7},
+    {"MiinusYksiNakyy",
+     srIM,
+     llJako,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llJako, 1, 1, 1>(t);
        t.Miinus[llJako][3] = true;
      },
-     {1, 0, 3, 2}, {8, 2, 8, 8}, "6 / -3 / -1", 2},
+     {1, 0, 3, 2},
+     {8, 2, 8, 8},
+     "6 / -3 / -1",
+     2},
     // A drawn 0 of the last operand becomes 1, and -1 by a further sign draw.
-    {"ViimeisenNollaMiinusYkkoseksi", srIM, llJako, 1,
+    {"ViimeisenNollaMiinusYkkoseksi",
+     srIM,
+     llJako,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llJako, 1, 0, 0, 0, 1>(t);
        t.Miinus[llJako][5] = true;
      },
-     {0, 1, 0, 5}, {8, 2, 2, 8}, "-5 / 1 / -1", 5},
+     {0, 1, 0, 5},
+     {8, 2, 2, 8},
+     "-5 / 1 / -1",
+     5},
     {"MyohempiViisinumeroinenOnYksi", srIM, llJako, 1, Numerot<llJako, 1, 5>, {4}, {8}, "4 / 1", 4},
-    {"MyohempiViisinumeroinenMiinusYksi", srIM, llJako, 1,
+    {"MyohempiViisinumeroinenMiinusYksi",
+     srIM,
+     llJako,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llJako, 1, 5>(t);
        t.Miinus[llJako][2] = true;
      },
-     {0, 4}, {2, 8}, "-4 / -1", 4},
-    {"ViisinumeroinenJaettavaYliRajan", srIM, llJako, 1, Numerot<llJako, 5, 1>, {3, 999, 99, 1, 2},
-     {8, 1000, 100, 1000, 100}, "36 / 3", 12},
+     {0, 4},
+     {2, 8},
+     "-4 / -1",
+     4},
+    {"ViisinumeroinenJaettavaYliRajan",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 5, 1>,
+     {3, 999, 99, 1, 2},
+     {8, 1000, 100, 1000, 100},
+     "36 / 3",
+     12},
     // A drawn 0 is drawn again: as the dividend 1 it would give 1 / 3.
-    {"ViisinumeroinenJaettavaNolla", srIM, llJako, 1, Numerot<llJako, 5, 1>, {3, 0, 0, 1, 2},
-     {8, 1000, 100, 1000, 100}, "36 / 3", 12},
+    {"ViisinumeroinenJaettavaNolla",
+     srIM,
+     llJako,
+     1,
+     Numerot<llJako, 5, 1>,
+     {3, 0, 0, 1, 2},
+     {8, 1000, 100, 1000, 100},
+     "36 / 3",
+     12},
     // The bound holds for the size of a negative dividend too.
-    {"ViisinumeroinenJaettavaNegatiivinen", srIM, llJako, 1,
+    {"ViisinumeroinenJaettavaNegatiivinen",
+     srIM,
+     llJako,
+     1,
      [](THarjoitusTila& t) {
        Numerot<llJako, 5, 3>(t);
        t.Miinus[llJako][2] = true;
      },
-     {500, 0, 999, 99, 1, 0}, {998, 2, 1000, 100, 1000, 100}, "-5000 / -500", 10},
+     {500, 0, 999, 99, 1, 0},
+     {998, 2, 1000, 100, 1000, 100},
+     "-5000 / -500",
+     10},
     {"KertoharjoituksessaIM", srKerto, llJako, 1, nullptr, {3, 2}, {8, 8}, "6 / 3", 2},
 };
-INSTANTIATE_TEST_SUITE_P(IMJako, TarkkaKysymys, ::testing::ValuesIn(JakoTapaukset),
-                         TapauksenNimi);
+INSTANTIATE_TEST_SUITE_P(IMJako, TarkkaKysymys, ::testing::ValuesIn(JakoTapaukset), TapauksenNimi);
 
 // Dispatch, texts and state.
 
@@ -352,7 +578,8 @@ TEST_F(KysymysTesti, LaskulajiKelvotonEiMuutaMitaan) {
     UusiKysymys(tila, r);
     EXPECT_TRUE(r.kysytyt.empty());
     EXPECT_EQ(tila.KysymysTeksti, Ennallaan);
-    for (TLaskuLaji muu : {llYhteen, llVahennys, llKerto, llJako}) EXPECT_EQ(Lausekekentta(muu), Ennallaan);
+    for (TLaskuLaji muu : {llYhteen, llVahennys, llKerto, llJako})
+      EXPECT_EQ(Lausekekentta(muu), Ennallaan);
     EXPECT_EQ(tila.Luvut, (std::array<Reaali, 6>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(tila.Luku1, 6);
     EXPECT_EQ(tila.Luku2, 7);
@@ -601,7 +828,8 @@ class IMOminaisuudet : public KysymysPohja, public ::testing::TestWithParam<int>
     return teksti + (tila.AlleNollan ? "alle nollan" : "");
   }
 
-  void Aseta(std::vector<int> numerot, std::vector<bool> desimaali = {}, std::vector<bool> miinus = {}) {
+  void Aseta(std::vector<int> numerot, std::vector<bool> desimaali = {},
+             std::vector<bool> miinus = {}) {
     const TLaskuLaji laji = tila.LaskuLaji;
     for (int k = 1; k <= Operandeja; ++k) {
       const auto i = static_cast<std::size_t>(k - 1);
@@ -641,11 +869,13 @@ TEST_P(IMOminaisuudet, KaikkiNumeromaaratYksinJaYhdessa) {
 // The settings that never, or hardly ever, succeed by the ordinary draws.
 TEST_P(IMOminaisuudet, VaikeatAsetukset) {
   const std::vector<std::vector<int>> numerot = {
-      {0, 1, 3, 3}, {1, 3, 3}, {1, 5, 5, 5, 5}, {1, 1, 1}, {4, 4}, {4, 4, 4, 4, 4},
-      {5, 4, 4},    {5, 2, 2, 2, 2}, {1, 0, 0, 0, 4}, {2, 2, 2, 2, 2}};
-  const std::vector<std::vector<bool>> miinukset = {
-      {}, {false, true}, {false, false, true}, {false, false, false, false, true},
-      {true, true, true, true, true}};
+      {0, 1, 1},       {0, 1, 3, 3}, {1, 3, 3},       {1, 5, 5, 5, 5}, {1, 1, 1},      {4, 4},
+      {4, 4, 4, 4, 4}, {5, 4, 4},    {5, 2, 2, 2, 2}, {1, 0, 0, 0, 4}, {2, 2, 2, 2, 2}};
+  const std::vector<std::vector<bool>> miinukset = {{},
+                                                    {false, true},
+                                                    {false, false, true},
+                                                    {false, false, false, false, true},
+                                                    {true, true, true, true, true}};
   for (const auto& n : numerot)
     for (const auto& m : miinukset)
       for (bool desimaalit : {false, true}) {
@@ -655,7 +885,8 @@ TEST_P(IMOminaisuudet, VaikeatAsetukset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laskut, IMOminaisuudet,
-                         ::testing::Values(int{llYhteen}, int{llVahennys}, int{llKerto}, int{llJako}),
+                         ::testing::Values(int{llYhteen}, int{llVahennys}, int{llKerto},
+                                           int{llJako}),
                          [](const auto& tieto) {
                            return std::string(LajinNimi(static_cast<TLaskuLaji>(tieto.param)));
                          });
@@ -679,7 +910,8 @@ TEST_F(KysymysTesti, JakoOletusasetuksillaJakauma) {
   }
   // Divisors 1..7 are drawn evenly; 5, 6 and 7 leave no multiple below 8 and become 1.
   EXPECT_NEAR(jakajat[1] / static_cast<double>(Kertoja), 4.0 / 7, 0.02);
-  for (int jakaja : {2, 3, 4}) EXPECT_NEAR(jakajat[jakaja] / static_cast<double>(Kertoja), 1.0 / 7, 0.02);
+  for (int jakaja : {2, 3, 4})
+    EXPECT_NEAR(jakajat[jakaja] / static_cast<double>(Kertoja), 1.0 / 7, 0.02);
   EXPECT_EQ(jakajat.size(), 4u);
   // 1 / 1 .. 7 / 1, 2 / 2, 4 / 2, 6 / 2, 3 / 3, 6 / 3, 4 / 4.
   EXPECT_EQ(kysymykset.size(), 13u);
