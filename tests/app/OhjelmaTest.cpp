@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -361,6 +362,45 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(vasen->width(), vasenModaalisena);
     QCOMPARE(oikea->x(), vasen->width());
     QCOMPARE(oikea->x() + oikea->width(), 377);
+  }
+
+  void paaikkunanNappaimistoJaValikko() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    QWidget* paaikkuna = ajo.ikkunat.MainForm;
+    ajo.ikkunat.MainForm->Nayta();
+    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+
+    // Tab goes round the five buttons in their order.
+    Ohjain<QWidget>(paaikkuna, "AlkeetButton")->setFocus();
+    QStringList jarjestys{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      jarjestys << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(jarjestys, (QStringList{"AlkeetButton", "KertoTauluButton", "TVTButton", "IMTButton",
+                                     "SuljeButton", "AlkeetButton"}));
+
+    // The menus, their items and separators in order.
+    const auto kohdat = [&](const char* valikko) {
+      QStringList tekstit;
+      for (QAction* kohta : Ohjain<QMenu>(paaikkuna, valikko)->actions())
+        tekstit << (kohta->isSeparator() ? QStringLiteral("-") : kohta->text());
+      return tekstit;
+    };
+    QCOMPARE(Ohjain<QMenu>(paaikkuna, "FileMenu")->title(), QStringLiteral("&Vilmeri"));
+    QCOMPARE(kohdat("FileMenu"),
+             (QStringList{"&Alkeisharjoitukset", "&Kertotauluharjoitukset", "-",
+                          "&Tasaisesti vaikeutuvat tehtävät", "&Itse määriteltävät tehtävät", "-",
+                          "&Sulje Vilmeri"}));
+    QCOMPARE(Ohjain<QMenu>(paaikkuna, "HelpMenu")->title(), QStringLiteral("&Ohje"));
+    QCOMPARE(kohdat("HelpMenu"), QStringList{"&Tietoja..."});
+
+    // Alt and the marked letter choose a command from the keyboard (the
+    // button shows itself pressed a moment before it acts).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(ajo.ikkunat.LaskuLajiForm->isVisible());
+    QCOMPARE(ajo.ohjelma.Tila.Sarja, srTV);
   }
 
   void tietojaValikostaVainNostaaNakyvan() {
