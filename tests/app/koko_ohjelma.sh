@@ -152,19 +152,20 @@ tunniste() { stat -c '%s %Y %y' "$1" && md5sum <"$1"; }
 kilpasarjat() {
   kaynnista
   # No lists: one message for each, before anything else is shown.
-  local eka toka
+  local eka
   eka=$(odota_laatikko)
   if on_nakyvissa MainForm || on_nakyvissa AboutBox; then virhe "a window came before the list messages"; fi
   nappaa Return
-  toka=$(odota_laatikko "$eka")
+  odota_laatikko "$eka" >/dev/null
   nappaa Return
+
+  # The About window, then the main window once it is closed. By the time the
+  # About window is up, each list was rebuilt and written after its message.
+  odota_fokus AboutBox
   sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat is not the default list"
   sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat is not the default list"
   local tv_alussa
   tv_alussa=$(tunniste "$kansio/LaskuB.dat")
-
-  # The About window, then the main window once it is closed.
-  odota_fokus AboutBox
   if on_nakyvissa MainForm; then virhe "the main window came before the About window was closed"; fi
   nappaa alt+o
   odota_fokus MainForm
@@ -198,11 +199,12 @@ kilpasarjat() {
   for ((i = 0; i < 10; i++)); do
     xdotool key --delay 15 Return Return Return Return Return Return Return Return Return Return
   done
-  local kysely viesti
+  local kysely
   kysely=$(odota_laatikko)
   xdotool type --delay 20 "Testaaja"
   nappaa Return
-  viesti=$(odota_laatikko "$kysely")
+  # The rank message.
+  odota_laatikko "$kysely" >/dev/null
   nappaa Return
 
   paaikkunaan
