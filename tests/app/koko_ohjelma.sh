@@ -25,9 +25,9 @@ kansio=$(mktemp -d)
 xvfb_pid=""
 nopsa_pid=""
 lopeta() {
-  [ -n "$nopsa_pid" ] && kill "$nopsa_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "${NOPSA_SAILYTA:-}" ] && echo "kept: $kansio" >&2 || rm -rf "$kansio"
+  if [ -n "$nopsa_pid" ]; then kill "$nopsa_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "${NOPSA_SAILYTA:-}" ]; then echo "kept: $kansio" >&2; else rm -rf "$kansio"; fi
 }
 trap lopeta EXIT
 
@@ -122,7 +122,8 @@ vastaa() {
 
 naytto_valmis() { [ -s "$kansio/naytto" ] && [ "$(tail -c 1 "$kansio/naytto" | od -An -c | tr -d ' ')" = '\n' ]; }
 odota "Xvfb to start" naytto_valmis
-export DISPLAY=":$(cat "$kansio/naytto")"
+DISPLAY=":$(cat "$kansio/naytto")"
+export DISPLAY
 
 # --- the program ------------------------------------------------------------
 cp "$ohjelma" "$kansio/nopsa"
