@@ -9,6 +9,7 @@
 #include "app/Uabout.h"
 #include "app/Umain.h"
 #include "engine/Uparhaat.h"
+#include "platform/Signaalit.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
@@ -101,9 +102,20 @@ void TOhjelmanIkkunat::Pura(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka
 
 int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma) {
   TIkkunat ikkunat;
+  // A logout or kill ends the program as closing the main window does. Made
+  // before the windows, so that it still holds while they write the lists.
+  TLopetusSignaalit signaalit([&] {
+    if (ikkunat.MainForm)
+      ikkunat.MainForm->Sulje();
+    else
+      QCoreApplication::quit();
+  });
   TOhjelmanIkkunat omistetut(sovellus, ohjelma, ikkunat);
   if (!ikkunat.MainForm) return 1;  // nothing to run the program in
   ikkunat.MainForm->Nayta();
+  // A signal while the About box was up at start closed the main window
+  // already; the event loop would then never be told to end.
+  if (!ikkunat.MainForm->isVisible()) return 0;
   return sovellus.exec();
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 
@@ -449,6 +450,8 @@ class TOhjelmaTest : public QObject {
     QTest::addRow("Sulje-painike") << "SuljeButton";
     QTest::addRow("Sulje Vilmeri -valikko") << "MISulje";
     QTest::addRow("sulkuruutu") << "close";
+    QTest::addRow("SIGTERM") << "SIGTERM";
+    QTest::addRow("SIGINT") << "SIGINT";
   }
 
   // A whole run in the event loop: an IM series of ten right answers reaches
@@ -477,6 +480,8 @@ class TOhjelmaTest : public QObject {
         if (Ikkuna(nimi)->isVisible()) nakyvatLopussa << QString::fromLatin1(nimi);
       if (tapa == QLatin1String("close"))
         paaikkuna->close();
+      else if (tapa.startsWith(QLatin1String("SIG")))
+        ::raise(tapa == QLatin1String("SIGTERM") ? SIGTERM : SIGINT);
       else
         Komenna(paaikkuna, tapa);
     });
@@ -505,6 +510,22 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")), tvLista);
     QCOMPARE(QFileInfo(ajo.Polku("LaskuB.dat")).lastModified(), tvMuutettu);
     QVERIFY(sovellus_.virheet.isEmpty());
+  }
+
+  // A logout while the About box is still up at start: the program ends at
+  // once instead of going on to the main window.
+  void signaaliTietojaIkkunanAikana() {
+    TAjo ajo;
+    ajo.dialogit.kunModaalinen = [](QWidget&) {
+      ::raise(SIGTERM);
+      QCoreApplication::processEvents();
+    };
+    QTimer vahti;
+    vahti.setSingleShot(true);
+    QObject::connect(&vahti, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    vahti.start(20000);
+    QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma), 0);
+    QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
   }
 
   void sovelluksenValmistelu() {
