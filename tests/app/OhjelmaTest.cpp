@@ -3,6 +3,7 @@
 // recorder and a random source that draws zeros, so the sample question and
 // every IM addition are 0 + 0 + 0.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -572,7 +574,19 @@ class TOhjelmaTest : public QObject {
       for (auto* ryhma : ikkuna->findChildren<QGroupBox*>())
         if (!ryhma->title().trimmed().isEmpty())
           QVERIFY2(!ryhma->accessibleName().isEmpty(), qPrintable(ryhma->objectName()));
+      // The fields a pupil types into and the grids, by the label beside them
+      // or a name of their own (a spin field's inner line edit goes with it).
+      for (auto* kentta : ikkuna->findChildren<QWidget*>()) {
+        const bool kirjoitettava =
+            qobject_cast<QAbstractSpinBox*>(kentta) ||
+            (qobject_cast<QLineEdit*>(kentta) && !qobject_cast<QAbstractSpinBox*>(kentta->parent()));
+        if (kirjoitettava || qobject_cast<QTableWidget*>(kentta))
+          QVERIFY2(!kentta->accessibleName().isEmpty(),
+                   qPrintable(QString::fromStdString(nimi) + "." + kentta->objectName()));
+      }
     }
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.LaskuForm, "LukuSpinEdit3")->accessibleName(),
+             QStringLiteral("3. luku:"));
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "KertoTauluButton")->accessibleName(),
              QStringLiteral("Kertotauluharjoitukset"));
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.AboutBox, "OKButton")->accessibleName(),
