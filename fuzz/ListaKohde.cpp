@@ -38,7 +38,7 @@ TKoe KoeTavuista(std::string_view tavut) {
   };
   const std::uint8_t liput = tavu(0);
   std::uint32_t pisteet = 0;
-  for (std::size_t i = 4; i >= 1; --i) pisteet = pisteet << 8 | tavu(i);
+  for (std::size_t i = 4; i >= 1; --i) pisteet = pisteet << 8 | (tavu(i) ^ 0x20u);
   const std::size_t nimenAlku = std::min<std::size_t>(7, tavut.size());
   TKoe koe;
   koe.TV = (liput & 0x01) != 0;

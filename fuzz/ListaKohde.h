@@ -15,7 +15,10 @@ namespace nopsa::kohde {
 //   byte 0     bit 0: the TV list (else the IM list); bit 1: through the
 //              files in kansio (else split in memory); bit 6: the name query
 //              is refused; bit 7: no series was started;
-//   bytes 1-4  the points, a little-endian signed 32-bit number;
+//   bytes 1-4  the points: a little-endian signed 32-bit number, each byte
+//              taken XOR a space, so that "%   " is 5 and a list file that
+//              begins with text is not always beaten by a huge score (a byte
+//              0 would end the file's text);
 //   byte 5     the operation (any value, also ones no window sets);
 //   byte 6     half the length of the name; the name is that many bytes
 //              times two from byte 7 on (control bytes and all).
