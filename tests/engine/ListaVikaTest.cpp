@@ -152,7 +152,7 @@ TEST_F(ListaVika, AFullDiskAtStartLeavesNoHalfFileAndTheProgramGoesOn) {
 
 // ---- the file's place changes while the program runs
 
-enum TJalkeen { jUusiLista, jEiTiedostoa, jKansio };
+enum TJalkeen { jkUusiLista, jkEiTiedostoa, jkKansio };
 
 struct TPaikkaTapaus {
   const char* nimi;
@@ -206,15 +206,15 @@ TEST_P(FilePlace, ChangedWhileRunningIsMetWithoutHarm) {
 
   EXPECT_EQ(LueTavut(B()), ListanTavut(UusiB));
   switch (tapaus.jalkeen) {
-    case jUusiLista:
+    case jkUusiLista:
       EXPECT_TRUE(dialogit.viestit.empty());
       EXPECT_EQ(LueTavut(A()), ListanTavut(muistissa));
       break;
-    case jEiTiedostoa:
+    case jkEiTiedostoa:
       EXPECT_TRUE(dialogit.viestit.empty());
       EXPECT_FALSE(fs::exists(A()));
       break;
-    case jKansio:
+    case jkKansio:
       EXPECT_EQ(dialogit.viestit,
                 tapaus.muuttunut ? std::vector<std::string>{TallennusA}
                                  : std::vector<std::string>{});
@@ -231,11 +231,11 @@ TEST_P(FilePlace, ChangedWhileRunningIsMetWithoutHarm) {
 
 INSTANTIATE_TEST_SUITE_P(
     ListaVika, FilePlace,
-    ::testing::Values(TPaikkaTapaus{"RemovedThenChanged", Poista, true, jUusiLista},
-                      TPaikkaTapaus{"RemovedUnchanged", Poista, false, jEiTiedostoa},
-                      TPaikkaTapaus{"FolderThenChanged", KansioksiSisaltoineen, true, jKansio},
-                      TPaikkaTapaus{"FolderUnchanged", KansioksiSisaltoineen, false, jKansio},
-                      TPaikkaTapaus{"EmptyFolderThenChanged", TyhjaksiKansioksi, true, jKansio}),
+    ::testing::Values(TPaikkaTapaus{"RemovedThenChanged", Poista, true, jkUusiLista},
+                      TPaikkaTapaus{"RemovedUnchanged", Poista, false, jkEiTiedostoa},
+                      TPaikkaTapaus{"FolderThenChanged", KansioksiSisaltoineen, true, jkKansio},
+                      TPaikkaTapaus{"FolderUnchanged", KansioksiSisaltoineen, false, jkKansio},
+                      TPaikkaTapaus{"EmptyFolderThenChanged", TyhjaksiKansioksi, true, jkKansio}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 // ---- a process killed in the middle of a write
