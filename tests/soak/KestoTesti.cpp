@@ -238,6 +238,9 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
   void NaytaModaalisti(QWidget& ikkuna) override;
 
  private:
+  void TarkistaKirjaus(const std::string& viesti);
+
+ private:
   // Start and end.
   void ValmisteleListat();
   QByteArray ArvoListatiedosto(bool tv);
@@ -589,7 +592,44 @@ int TKestoajo::Aja() {
 // ---------------------------------------------------------------------------
 // The dialog interface
 
-void TKestoajo::Viesti(const std::string& teksti) { viestit_.push_back(teksti); }
+void TKestoajo::Viesti(const std::string& teksti) {
+  viestit_.push_back(teksti);
+  if (kaynnistetty_ && teksti.rfind(Sijaviesti, 0) == 0) TarkistaKirjaus(teksti);
+}
+
+// The rank message comes right after the entry was made: the list must be the
+// one before it with just this entry put in at the first lower score, the
+// last entry dropped, and its changed flag set.
+void TKestoajo::TarkistaKirjaus(const std::string& viesti) {
+  THarjoitusTila& tila = ohjelma_.Tila;
+  int pisteet = -1;
+  int sija = -1;
+  if (std::sscanf(viesti.c_str() + Sijaviesti.size(), "%d pääsit sijaluvulle %d.", &pisteet, &sija) != 2)
+    return Epaonnistui("odd rank message: " + viesti);
+  const bool im = tila.IMParhaat != edellinenIM_;
+  const bool tv = tila.TVParhaat != edellinenTV_;
+  if (im == tv) return Epaonnistui("rank message with " + std::string(im ? "both lists" : "no list") + " changed");
+  if (im != (tila.Sarja == srIM)) return Epaonnistui("the entry went to the list of the other series");
+  if (pisteet != tila.Pisteet) return Epaonnistui("rank message with other points than the series had");
+  TLista& vanha = im ? edellinenIM_ : edellinenTV_;
+  const TLista& uusi = im ? tila.IMParhaat : tila.TVParhaat;
+  if (!(im ? tila.IMParhaatMuuttunut : tila.TVParhaatMuuttunut)) Epaonnistui("list changed, flag not set");
+
+  int odotettuSija = 0;
+  for (int r = 1; r <= 100 && odotettuSija == 0; ++r)
+    if (TekstiKokonaisluvuksi(vanha[static_cast<std::size_t>(2 * r - 1)]) < pisteet) odotettuSija = r;
+  static const char* const merkit[] = {"( ) ", "(+) ", "(-) ", "(*) ", "(/) "};
+  const char* merkki = tila.LaskuLaji <= llJako ? merkit[tila.LaskuLaji] : merkit[0];
+  TLista odotettu = vanha;
+  if (odotettuSija > 0) {
+    odotettu.insert(odotettu.begin() + 2 * (odotettuSija - 1), {merkki + tila.Nimi, std::to_string(pisteet)});
+    odotettu.resize(vanha.size());
+  }
+  if (sija != odotettuSija || tila.Nimi.size() != 25 || uusi != odotettu)
+    Epaonnistui("the entry of " + std::to_string(pisteet) + " points at rank " + std::to_string(sija) +
+                " is not the one expected at rank " + std::to_string(odotettuSija));
+  vanha = uusi;
+}
 
 std::optional<std::string> TKestoajo::KysyNimi(const std::string& oletus) {
   ++nimikyselyja_;
@@ -1194,11 +1234,6 @@ void TKestoajo::Tarkista() {
       continue;
     }
     if (viesti.rfind(Sijaviesti, 0) == 0) {
-      int pisteet = -1;
-      int sija = -1;
-      if (std::sscanf(viesti.c_str() + Sijaviesti.size(), "%d pääsit sijaluvulle %d.", &pisteet, &sija) != 2 ||
-          sija < 1 || sija > 100)
-        Epaonnistui("odd rank message: " + viesti);
       ++sijaviesteja;
       continue;
     }
@@ -1212,17 +1247,10 @@ void TKestoajo::Tarkista() {
   TarkistaTila();
   TarkistaLista(tila.IMParhaat, "IM");
   TarkistaLista(tila.TVParhaat, "TV");
-  // A list changes only by an entry, which tells its rank.
-  const bool muuttui = tila.IMParhaat != edellinenIM_ || tila.TVParhaat != edellinenTV_;
-  if (muuttui != (sijaviesteja > 0))
-    Epaonnistui(muuttui ? "a list changed without a rank message" : "a rank message without a change");
-  if (tila.IMParhaat != edellinenIM_ && !tila.IMParhaatMuuttunut) Epaonnistui("IM list changed, flag not set");
-  if (tila.TVParhaat != edellinenTV_ && !tila.TVParhaatMuuttunut) Epaonnistui("TV list changed, flag not set");
+  // A list changes only by an entry, which tells its rank (checked as it came).
+  if (tila.IMParhaat != edellinenIM_) Epaonnistui("the IM list changed without an entry");
+  if (tila.TVParhaat != edellinenTV_) Epaonnistui("the TV list changed without an entry");
   kirjauksia_ += sijaviesteja;
-  if (muuttui) {
-    edellinenIM_ = tila.IMParhaat;
-    edellinenTV_ = tila.TVParhaat;
-  }
 
   // Every modal box goes through the dialog interface; a stray visible window
   // would be one that does not.
