@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -58,7 +59,7 @@ namespace nopsa {
 namespace {
 
 constexpr std::uint32_t OletusSiemen = 1707;
-constexpr int OletusToimintoja = 3000;
+constexpr int OletusToimintoja = 10000;
 // A user waits for no action longer than this; the watchdog ends the run.
 constexpr unsigned VahdinSekunnit = 5;
 constexpr int MuistettujaToimintoja = 12;
@@ -271,6 +272,8 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
   void VastaaOikein();
   void VastaaAlkeisiinOikein();
   void MuutaKokoa();
+  void NaytaVihje(QWidget* rajaus);
+  void PienennaJaPalauta(QWidget* rajaus);
 
   void Kirjoittele(QWidget* kohde, const QString& teksti);
   QWidget* Kohdistettu(QWidget* ikkuna, QWidget* oletus) const;
@@ -771,6 +774,7 @@ void TKestoajo::Toimi(QWidget* rajaus) {
       {18, true, &TKestoajo::KirjoitaKenttaan},  {3, true, &TKestoajo::LiitaKenttaan},
       {15, true, &TKestoajo::PainaNappainta},    {3, true, &TKestoajo::Rullaa},
       {4, true, &TKestoajo::SuljeIkkuna},        {3, false, &TKestoajo::AktivoiIkkuna},
+      {2, true, &TKestoajo::NaytaVihje},         {1, false, &TKestoajo::PienennaJaPalauta},
   };
   // The rest take no window: they act where they belong.
   struct TMuu {
@@ -1146,6 +1150,33 @@ void TKestoajo::MuutaKokoa() {
   Tee("resize " + ikkuna->windowRole().toStdString() + " to " + std::to_string(koko.width()) + "x" +
           std::to_string(koko.height()),
       [&] { ikkuna->resize(koko); });
+}
+
+// The mouse rests on a control: the hint event it would get (the hint switch
+// decides whether a tip shows).
+void TKestoajo::NaytaVihje(QWidget* rajaus) {
+  QList<QWidget*> ohjaimet = Nakyvat<QWidget>(rajaus);
+  QWidget* ohjain = Valitse(ohjaimet);
+  if (!ohjain) return;
+  ++tekoja_["hint"];
+  Tee("hint of " + Nimi(ohjain), [&] {
+    const QPoint kohta = ohjain->rect().center();
+    QHelpEvent vihje(QEvent::ToolTip, kohta, ohjain->mapToGlobal(kohta));
+    QApplication::sendEvent(ohjain, &vihje);
+  });
+}
+
+// Minimised and brought back: not a new showing, so no show handler runs.
+void TKestoajo::PienennaJaPalauta(QWidget* rajaus) {
+  QWidget* ikkuna = Valitse(NakyvatIkkunat(rajaus));
+  if (!ikkuna) return;
+  ++tekoja_["minimise"];
+  Tee("minimise and restore " + ikkuna->windowRole().toStdString(), [&] {
+    ikkuna->showMinimized();
+    QCoreApplication::processEvents();
+    ikkuna->showNormal();
+    Aktivoi(ikkuna);
+  });
 }
 
 // ---------------------------------------------------------------------------
