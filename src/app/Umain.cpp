@@ -60,7 +60,10 @@ void TMainForm::FormShow() {
 
 void TMainForm::closeEvent(QCloseEvent* tapahtuma) {
   tapahtuma->accept();
-  QCoreApplication::quit();
+  // exit() and not quit(): quit() does nothing before the main event loop
+  // runs, and a logout may come while the About box is still up at start.
+  // exit() also ends every modal loop that is running.
+  QCoreApplication::exit(0);
 }
 
 void TMainForm::AsetaVasenPaneeli(int leveys) {

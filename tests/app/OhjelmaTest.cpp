@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -518,15 +519,22 @@ class TOhjelmaTest : public QObject {
   // once instead of going on to the main window.
   void signaaliTietojaIkkunanAikana() {
     TAjo ajo;
+    // The About box's modal loop, as the real one runs it.
     ajo.dialogit.kunModaalinen = [](QWidget&) {
       ::raise(SIGTERM);
-      QCoreApplication::processEvents();
+      QEventLoop silmukka;
+      silmukka.exec(QEventLoop::DialogExec);
     };
+    bool vahtiLaukesi = false;
     QTimer vahti;
     vahti.setSingleShot(true);
-    QObject::connect(&vahti, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+      vahtiLaukesi = true;
+      QCoreApplication::exit(99);
+    });
     vahti.start(20000);
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma), 0);
+    QVERIFY2(!vahtiLaukesi, "the signal did not end the About box's loop");
     QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
   }
 
