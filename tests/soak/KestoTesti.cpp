@@ -11,6 +11,8 @@
 // Everything random comes from the seed printed at the start: the program's own
 // draws and the run's choices. NOPSA_SOAK_SEED and NOPSA_SOAK_ACTIONS replay a
 // run; a failure prints the command for it.
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -43,7 +45,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Kaynnistys.h"
@@ -64,10 +65,9 @@ constexpr int OletusToimintoja = 10000;
 constexpr unsigned VahdinSekunnit = 5;
 constexpr int MuistettujaToimintoja = 12;
 
-const char* const IkkunoidenNimet[] = {"MainForm",      "LaskuForm",  "KysymysForm",
-                                       "LukuForm",      "TuloksetForm", "LaskuLajiForm",
-                                       "AboutBox",      "KertoTauluForm", "AlkeetForm",
-                                       "KertoTaulu"};
+const char* const IkkunoidenNimet[] = {
+    "MainForm",      "LaskuForm", "KysymysForm",    "LukuForm",   "TuloksetForm",
+    "LaskuLajiForm", "AboutBox",  "KertoTauluForm", "AlkeetForm", "KertoTaulu"};
 
 // ---------------------------------------------------------------------------
 // The watchdog. A hung action never comes back to the run, so the alarm
@@ -186,7 +186,8 @@ std::string Lokiin(const QString& teksti) {
     else
       tulos += merkki;
   }
-  if (tulos.size() > 60) tulos = tulos.left(40) + QStringLiteral("...(%1 chars)").arg(teksti.size());
+  if (tulos.size() > 60)
+    tulos = tulos.left(40) + QStringLiteral("...(%1 chars)").arg(teksti.size());
   return "'" + tulos.toStdString() + "'";
 }
 
@@ -335,6 +336,7 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
   int tikkeja_ = 0;
   int pisinTVNumero_ = 0;
   int suurimmatPisteet_ = 0;
+  std::array<int, LaskuLajeja + 1> suurinIMNumeroita_{};  // digits in all of an IM series' operands
 
   // Just before the end.
   TLista loppuIM_;
@@ -434,7 +436,8 @@ void TKestoajo::Kaynnistyttya() {
   }
   edellinenIM_ = tila.IMParhaat;
   edellinenTV_ = tila.TVParhaat;
-  if (tila.IMParhaatMuuttunut || tila.TVParhaatMuuttunut) Epaonnistui("a list counts as changed at start");
+  if (tila.IMParhaatMuuttunut || tila.TVParhaatMuuttunut)
+    Epaonnistui("a list counts as changed at start");
 }
 
 void TKestoajo::Paata() {
@@ -455,7 +458,8 @@ void TKestoajo::Paata() {
       });
       break;
     case 1:
-      Tee("end: menu MISulje", [&] { paaikkuna->findChild<QAction*>(QStringLiteral("MISulje"))->trigger(); });
+      Tee("end: menu MISulje",
+          [&] { paaikkuna->findChild<QAction*>(QStringLiteral("MISulje"))->trigger(); });
       break;
     default:
       Tee("end: main window close box", [&] { paaikkuna->close(); });
@@ -564,11 +568,17 @@ int TKestoajo::Aja() {
 
   std::printf("Kestotesti: %d actions in %.1f s (slowest %.0f ms: %s)\n", tehty_, ms / 1000.0,
               static_cast<double>(hitainAika_), hitainToiminto_.c_str());
-  std::printf("  name queries %d (refused %d), entries made %d, clock ticks %d (%d real ones held back)\n",
-              nimikyselyja_, kieltaytymisia_, kirjauksia_, tikkeja_, kellonPortti_.estettyja);
+  std::printf(
+      "  name queries %d (refused %d), entries made %d, clock ticks %d (%d real ones held back)\n",
+      nimikyselyja_, kieltaytymisia_, kirjauksia_, tikkeja_, kellonPortti_.estettyja);
   std::printf("  longest TV task number %d, highest points %d, lists changed: IM %s, TV %s\n",
               pisinTVNumero_, suurimmatPisteet_, loppuIMMuuttunut_ ? "yes" : "no",
               loppuTVMuuttunut_ ? "yes" : "no");
+  std::printf(
+      "  most digits in an IM series: addition %d, subtraction %d, multiplication %d, division "
+      "%d\n",
+      suurinIMNumeroita_[llYhteen], suurinIMNumeroita_[llVahennys], suurinIMNumeroita_[llKerto],
+      suurinIMNumeroita_[llJako]);
   std::string teot;
   for (const auto& [teko, kertoja] : tekoja_) teot += " " + teko + "=" + std::to_string(kertoja);
   std::printf("  actions:%s\n", teot.c_str());
@@ -580,10 +590,11 @@ int TKestoajo::Aja() {
   }
   if (!kunnossa) {
     kansio_.setAutoRemove(false);
-    std::fprintf(stderr, "Kestotesti FAILED; the list folder is kept: %s\n", qPrintable(kansio_.path()));
+    std::fprintf(stderr, "Kestotesti FAILED; the list folder is kept: %s\n",
+                 qPrintable(kansio_.path()));
     if (!virhe_.empty())
-      std::fprintf(stderr, "  first failure, at action %d: %s\n%s", virheenToiminto_, virhe_.c_str(),
-                   Toisto(virheenToiminto_).c_str());
+      std::fprintf(stderr, "  first failure, at action %d: %s\n%s", virheenToiminto_,
+                   virhe_.c_str(), Toisto(virheenToiminto_).c_str());
     else
       std::fprintf(stderr, "%s", Toisto(tehty_).c_str());
     return 1;
@@ -607,37 +618,47 @@ void TKestoajo::TarkistaKirjaus(const std::string& viesti) {
   THarjoitusTila& tila = ohjelma_.Tila;
   int pisteet = -1;
   int sija = -1;
-  if (std::sscanf(viesti.c_str() + Sijaviesti.size(), "%d pääsit sijaluvulle %d.", &pisteet, &sija) != 2)
+  if (std::sscanf(viesti.c_str() + Sijaviesti.size(), "%d pääsit sijaluvulle %d.", &pisteet,
+                  &sija) != 2)
     return Epaonnistui("odd rank message: " + viesti);
   const bool im = tila.IMParhaat != edellinenIM_;
   const bool tv = tila.TVParhaat != edellinenTV_;
-  if (im == tv) return Epaonnistui("rank message with " + std::string(im ? "both lists" : "no list") + " changed");
-  if (im != (tila.Sarja == srIM)) return Epaonnistui("the entry went to the list of the other series");
-  if (pisteet != tila.Pisteet) return Epaonnistui("rank message with other points than the series had");
+  if (im == tv)
+    return Epaonnistui("rank message with " + std::string(im ? "both lists" : "no list") +
+                       " changed");
+  if (im != (tila.Sarja == srIM))
+    return Epaonnistui("the entry went to the list of the other series");
+  if (pisteet != tila.Pisteet)
+    return Epaonnistui("rank message with other points than the series had");
   TLista& vanha = im ? edellinenIM_ : edellinenTV_;
   const TLista& uusi = im ? tila.IMParhaat : tila.TVParhaat;
-  if (!(im ? tila.IMParhaatMuuttunut : tila.TVParhaatMuuttunut)) Epaonnistui("list changed, flag not set");
+  if (!(im ? tila.IMParhaatMuuttunut : tila.TVParhaatMuuttunut))
+    Epaonnistui("list changed, flag not set");
 
   int odotettuSija = 0;
   for (int r = 1; r <= 100 && odotettuSija == 0; ++r)
-    if (TekstiKokonaisluvuksi(vanha[static_cast<std::size_t>(2 * r - 1)]) < pisteet) odotettuSija = r;
+    if (TekstiKokonaisluvuksi(vanha[static_cast<std::size_t>(2 * r - 1)]) < pisteet)
+      odotettuSija = r;
   static const char* const merkit[] = {"( ) ", "(+) ", "(-) ", "(*) ", "(/) "};
   const char* merkki = tila.LaskuLaji <= llJako ? merkit[tila.LaskuLaji] : merkit[0];
   TLista odotettu = vanha;
   if (odotettuSija > 0) {
-    odotettu.insert(odotettu.begin() + 2 * (odotettuSija - 1), {merkki + tila.Nimi, std::to_string(pisteet)});
+    odotettu.insert(odotettu.begin() + 2 * (odotettuSija - 1),
+                    {merkki + tila.Nimi, std::to_string(pisteet)});
     odotettu.resize(vanha.size());
   }
   if (sija != odotettuSija || tila.Nimi.size() != 25 || uusi != odotettu)
-    Epaonnistui("the entry of " + std::to_string(pisteet) + " points at rank " + std::to_string(sija) +
-                " is not the one expected at rank " + std::to_string(odotettuSija));
+    Epaonnistui("the entry of " + std::to_string(pisteet) + " points at rank " +
+                std::to_string(sija) + " is not the one expected at rank " +
+                std::to_string(odotettuSija));
   vanha = uusi;
 }
 
 std::optional<std::string> TKestoajo::KysyNimi(const std::string& oletus) {
   ++nimikyselyja_;
   if (oletus != ohjelma_.Tila.Nimi)
-    Epaonnistui("the name query did not offer the last name " + Lokiin(Cp1252sta(ohjelma_.Tila.Nimi)));
+    Epaonnistui("the name query did not offer the last name " +
+                Lokiin(Cp1252sta(ohjelma_.Tila.Nimi)));
   std::string vastaus;
   switch (Luku(0, 9)) {
     case 0:
@@ -662,7 +683,8 @@ std::optional<std::string> TKestoajo::KysyNimi(const std::string& oletus) {
       // Typed in the box: through the conversion the real query uses.
       return Cp1252ksi(ArvoLiitettava());
     default: {
-      const char* const nimet[] = {"Äijä Öhman", "Liisa", "Élodie-Ç", "Пётр", "李小龍", "O'Brien €5"};
+      const char* const nimet[] = {"Äijä Öhman", "Liisa",  "Élodie-Ç",
+                                   "Пётр",       "李小龍", "O'Brien €5"};
       return Cp1252ksi(QString::fromUtf8(nimet[Luku(0, 5)]));
     }
   }
@@ -708,7 +730,8 @@ QList<T*> TKestoajo::Nakyvat(QWidget* rajaus) const {
   QList<T*> ohjaimet;
   for (QWidget* ikkuna : NakyvatIkkunat(rajaus))
     for (T* ohjain : ikkuna->findChildren<T*>())
-      if (ohjain->isVisible() && ohjain->isEnabled() && !KieltoPaaikkunassa(ohjain)) ohjaimet << ohjain;
+      if (ohjain->isVisible() && ohjain->isEnabled() && !KieltoPaaikkunassa(ohjain))
+        ohjaimet << ohjain;
   return ohjaimet;
 }
 
@@ -781,8 +804,10 @@ void TKestoajo::Toimi(QWidget* rajaus) {
     int paino;
     void (TKestoajo::*teko)();
   };
-  static const TMuu muut[] = {{7, &TKestoajo::PaaikkunanKomento}, {6, &TKestoajo::Tikita},
-                              {9, &TKestoajo::VastaaOikein},      {2, &TKestoajo::VastaaAlkeisiinOikein},
+  static const TMuu muut[] = {{7, &TKestoajo::PaaikkunanKomento},
+                              {6, &TKestoajo::Tikita},
+                              {9, &TKestoajo::VastaaOikein},
+                              {2, &TKestoajo::VastaaAlkeisiinOikein},
                               {1, &TKestoajo::MuutaKokoa}};
   int yhteensa = 0;
   for (const TLaji& laji : lajit)
@@ -803,19 +828,20 @@ void TKestoajo::KlikkaaPainiketta(QWidget* rajaus) {
   if (!painike) return;
   const int tapa = Luku(0, 9);
   ++tekoja_["click"];
-  Tee("click " + Nimi(painike) + " " + Lokiin(painike->text()) + (tapa == 9 ? " (double)" : ""), [&] {
-    // Clicking a window brings it to the front first, as the window system does.
-    if (Kolikko(0.8)) Aktivoi(painike->window());
-    if (tapa <= 5)
-      QTest::mouseClick(painike, Qt::LeftButton);
-    else if (tapa <= 7)
-      painike->click();
-    else if (tapa == 8)
-      QTest::mouseClick(painike, Qt::LeftButton, Qt::NoModifier,
-                        QPoint(Luku(0, painike->width() - 1), Luku(0, painike->height() - 1)));
-    else
-      QTest::mouseDClick(painike, Qt::LeftButton);
-  });
+  Tee("click " + Nimi(painike) + " " + Lokiin(painike->text()) + (tapa == 9 ? " (double)" : ""),
+      [&] {
+        // Clicking a window brings it to the front first, as the window system does.
+        if (Kolikko(0.8)) Aktivoi(painike->window());
+        if (tapa <= 5)
+          QTest::mouseClick(painike, Qt::LeftButton);
+        else if (tapa <= 7)
+          painike->click();
+        else if (tapa == 8)
+          QTest::mouseClick(painike, Qt::LeftButton, Qt::NoModifier,
+                            QPoint(Luku(0, painike->width() - 1), Luku(0, painike->height() - 1)));
+        else
+          QTest::mouseDClick(painike, Qt::LeftButton);
+      });
 }
 
 void TKestoajo::KlikkaaMitaVain(QWidget* rajaus) {
@@ -856,12 +882,61 @@ void TKestoajo::Kirjoittele(QWidget* kohde, const QString& teksti) {
 }
 
 QString TKestoajo::ArvoTeksti() {
-  static const char* const palat[] = {
-      "99999999999999999999", "1e400", "-0", "1E4932", "1e5000", "-1e-400", "2147483647",
-      "2147483648", "-2147483649", "4294967296", "214748364,75", "214748364.75", "0,0", "0.0",
-      ",", ".", "e", "E5", "$7FFFFFFF", "0x10", " ", "  7  ", "--1", "1,,2", "1..2", "+", "-",
-      "inf", "nan", "abc", "Äö", "€", "½", "²", "٣", "１２", "−5", "ß", "Ω", "0,1", "0.1",
-      "255", "256", "300", "301", "100", "101", "5", "4", "0", "10", "20", "21", "1,5", "1.5"};
+  static const char* const palat[] = {"99999999999999999999",
+                                      "1e400",
+                                      "-0",
+                                      "1E4932",
+                                      "1e5000",
+                                      "-1e-400",
+                                      "2147483647",
+                                      "2147483648",
+                                      "-2147483649",
+                                      "4294967296",
+                                      "214748364,75",
+                                      "214748364.75",
+                                      "0,0",
+                                      "0.0",
+                                      ",",
+                                      ".",
+                                      "e",
+                                      "E5",
+                                      "$7FFFFFFF",
+                                      "0x10",
+                                      " ",
+                                      "  7  ",
+                                      "--1",
+                                      "1,,2",
+                                      "1..2",
+                                      "+",
+                                      "-",
+                                      "inf",
+                                      "nan",
+                                      "abc",
+                                      "Äö",
+                                      "€",
+                                      "½",
+                                      "²",
+                                      "٣",
+                                      "１２",
+                                      "−5",
+                                      "ß",
+                                      "Ω",
+                                      "0,1",
+                                      "0.1",
+                                      "255",
+                                      "256",
+                                      "300",
+                                      "301",
+                                      "100",
+                                      "101",
+                                      "5",
+                                      "4",
+                                      "0",
+                                      "10",
+                                      "20",
+                                      "21",
+                                      "1,5",
+                                      "1.5"};
   QString teksti;
   for (int n = Luku(1, 3); n > 0; --n) {
     switch (Luku(0, 5)) {
@@ -891,9 +966,9 @@ QString TKestoajo::ArvoTeksti() {
 QString TKestoajo::ArvoLiitettava() {
   QString teksti = ArvoTeksti();
   static const QString erikoiset[] = {
-      QStringLiteral("\n"),     QStringLiteral("\r\n"),   QStringLiteral("\t"),
-      QString(QChar(0)),        QString(QChar(0x7f)),     QString::fromUtf16(u"\U0001F600"),
-      QString(QChar(0x200b)),   QString(QChar(0x0301)),   QString(QChar(0xfffd))};
+      QStringLiteral("\n"),   QStringLiteral("\r\n"), QStringLiteral("\t"),
+      QString(QChar(0)),      QString(QChar(0x7f)),   QString::fromUtf16(u"\U0001F600"),
+      QString(QChar(0x200b)), QString(QChar(0x0301)), QString(QChar(0xfffd))};
   for (int n = Luku(0, 4); n > 0; --n)
     teksti.insert(Luku(0, static_cast<int>(teksti.size())),
                   erikoiset[Luku(0, static_cast<int>(std::size(erikoiset)) - 1)]);
@@ -927,7 +1002,8 @@ void TKestoajo::KirjoitaKenttaan(QWidget* rajaus) {
     if (alku == 2) QTest::keyClick(kohde, Qt::Key_Home);
     Kirjoittele(kohde, teksti);
     const Qt::Key loppunappain[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Down};
-    if (loppu < 4 && kohde && kohde->isVisible()) QTest::keyClick(Kohdistettu(ikkuna, kohde), loppunappain[loppu]);
+    if (loppu < 4 && kohde && kohde->isVisible())
+      QTest::keyClick(Kohdistettu(ikkuna, kohde), loppunappain[loppu]);
   });
 }
 
@@ -959,17 +1035,27 @@ void TKestoajo::PainaNappainta(QWidget* rajaus) {
     const char* nimi;
   };
   static const TNappain nappaimet[] = {
-      {Qt::Key_Return, {}, "Enter"},       {Qt::Key_Enter, {}, "keypad Enter"},
-      {Qt::Key_Up, {}, "Up"},              {Qt::Key_Down, {}, "Down"},
-      {Qt::Key_PageUp, {}, "PageUp"},      {Qt::Key_PageDown, {}, "PageDown"},
-      {Qt::Key_Space, {}, "Space"},        {Qt::Key_Tab, {}, "Tab"},
+      {Qt::Key_Return, {}, "Enter"},
+      {Qt::Key_Enter, {}, "keypad Enter"},
+      {Qt::Key_Up, {}, "Up"},
+      {Qt::Key_Down, {}, "Down"},
+      {Qt::Key_PageUp, {}, "PageUp"},
+      {Qt::Key_PageDown, {}, "PageDown"},
+      {Qt::Key_Space, {}, "Space"},
+      {Qt::Key_Tab, {}, "Tab"},
       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-      {Qt::Key_Escape, {}, "Esc"},         {Qt::Key_Home, {}, "Home"},
-      {Qt::Key_End, {}, "End"},            {Qt::Key_Left, {}, "Left"},
-      {Qt::Key_Right, {}, "Right"},        {Qt::Key_Backspace, {}, "Backspace"},
-      {Qt::Key_Delete, {}, "Delete"},      {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-      {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"}, {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-      {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"}, {Qt::Key_F1, {}, "F1"},
+      {Qt::Key_Escape, {}, "Esc"},
+      {Qt::Key_Home, {}, "Home"},
+      {Qt::Key_End, {}, "End"},
+      {Qt::Key_Left, {}, "Left"},
+      {Qt::Key_Right, {}, "Right"},
+      {Qt::Key_Backspace, {}, "Backspace"},
+      {Qt::Key_Delete, {}, "Delete"},
+      {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+      {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+      {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+      {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+      {Qt::Key_F1, {}, "F1"},
   };
   // Up to ten presses of one key, or Alt and a letter (the access keys).
   TNappain nappain = nappaimet[Luku(0, static_cast<int>(std::size(nappaimet)) - 1)];
@@ -986,19 +1072,20 @@ void TKestoajo::PainaNappainta(QWidget* rajaus) {
   }
   const int kertoja = alt ? 1 : (Kolikko(0.7) ? 1 : Luku(2, 10));
   ++tekoja_["key"];
-  Tee("key " + nimi + " x" + std::to_string(kertoja) + " in " + ikkuna->windowRole().toStdString(), [&] {
-    Aktivoi(ikkuna);
-    for (int i = 0; i < kertoja && ikkuna->isVisible(); ++i) {
-      QWidget* kohde = Kohdistettu(ikkuna, nullptr);
-      // Space or Enter on the main window's Sulje would end the program.
-      if (KieltoPaaikkunassa(kohde) &&
-          (nappain.koodi == Qt::Key_Space || nappain.koodi == Qt::Key_Return ||
-           nappain.koodi == Qt::Key_Enter))
-        return;
-      QTest::keyClick(kohde, nappain.koodi, nappain.muuntimet);
-      SuljePonnahdukset();
-    }
-  });
+  Tee("key " + nimi + " x" + std::to_string(kertoja) + " in " + ikkuna->windowRole().toStdString(),
+      [&] {
+        Aktivoi(ikkuna);
+        for (int i = 0; i < kertoja && ikkuna->isVisible(); ++i) {
+          QWidget* kohde = Kohdistettu(ikkuna, nullptr);
+          // Space or Enter on the main window's Sulje would end the program.
+          if (KieltoPaaikkunassa(kohde) &&
+              (nappain.koodi == Qt::Key_Space || nappain.koodi == Qt::Key_Return ||
+               nappain.koodi == Qt::Key_Enter))
+            return;
+          QTest::keyClick(kohde, nappain.koodi, nappain.muuntimet);
+          SuljePonnahdukset();
+        }
+      });
 }
 
 void TKestoajo::Rullaa(QWidget* rajaus) {
@@ -1017,7 +1104,8 @@ void TKestoajo::Rullaa(QWidget* rajaus) {
 void TKestoajo::PaaikkunanKomento() {
   QWidget* paaikkuna = Ikkuna("MainForm");
   if (!paaikkuna || !paaikkuna->isVisible()) return;
-  static const char* const painikkeet[] = {"AlkeetButton", "KertoTauluButton", "TVTButton", "IMTButton"};
+  static const char* const painikkeet[] = {"AlkeetButton", "KertoTauluButton", "TVTButton",
+                                           "IMTButton"};
   static const char* const kohdat[] = {"MIAHarjoitukset", "MIKTHarjoitukset", "MILaskeTVLaskut",
                                        "MILaskeIMLaskut", "MITietoja"};
   ++tekoja_["main window"];
@@ -1025,7 +1113,8 @@ void TKestoajo::PaaikkunanKomento() {
     const char* nimi = painikkeet[Luku(0, 3)];
     Tee(std::string("main window ") + nimi, [&] {
       Aktivoi(paaikkuna);
-      QTest::mouseClick(paaikkuna->findChild<QPushButton*>(QString::fromLatin1(nimi)), Qt::LeftButton);
+      QTest::mouseClick(paaikkuna->findChild<QPushButton*>(QString::fromLatin1(nimi)),
+                        Qt::LeftButton);
     });
   } else {
     const char* nimi = kohdat[Luku(0, 4)];
@@ -1038,7 +1127,8 @@ void TKestoajo::PaaikkunanKomento() {
 
 void TKestoajo::SuljeIkkuna(QWidget* rajaus) {
   QList<QWidget*> ikkunat = NakyvatIkkunat(rajaus);
-  ikkunat.removeIf([](QWidget* ikkuna) { return ikkuna->windowRole() == QLatin1String("MainForm"); });
+  ikkunat.removeIf(
+      [](QWidget* ikkuna) { return ikkuna->windowRole() == QLatin1String("MainForm"); });
   QWidget* ikkuna = Valitse(ikkunat);
   if (!ikkuna) return;
   ++tekoja_["close box"];
@@ -1085,7 +1175,10 @@ void TKestoajo::VastaaOikein() {
   const int tapa = Luku(0, 3);
   ++tekoja_["right answers"];
   Tee(std::to_string(kertoja) + " right answers by " +
-          (tapa == 0 ? "typing + Enter" : tapa == 1 ? "SeuraavaBitBtn" : tapa == 2 ? "SpeedButton1" : "setText + Enter"),
+          (tapa == 0   ? "typing + Enter"
+           : tapa == 1 ? "SeuraavaBitBtn"
+           : tapa == 2 ? "SpeedButton1"
+                       : "setText + Enter"),
       [&] {
         Aktivoi(kysymys);
         for (int i = 0; i < kertoja && kysymys->isVisible(); ++i) {
@@ -1100,7 +1193,8 @@ void TKestoajo::VastaaOikein() {
           }
           const char* painike = tapa == 1 ? "SeuraavaBitBtn" : tapa == 2 ? "SpeedButton1" : nullptr;
           if (painike)
-            QTest::mouseClick(kysymys->findChild<QPushButton*>(QString::fromLatin1(painike)), Qt::LeftButton);
+            QTest::mouseClick(kysymys->findChild<QPushButton*>(QString::fromLatin1(painike)),
+                              Qt::LeftButton);
           else
             QTest::keyClick(vastaus, Qt::Key_Return);
           if (i % 8 == 7) QCoreApplication::processEvents();
@@ -1194,8 +1288,8 @@ void TKestoajo::Epaonnistui(const std::string& syy) {
   if (!virhe_.empty()) return;  // the first failure is the one to replay
   virhe_ = syy;
   virheenToiminto_ = tehty_;
-  std::fprintf(stderr, "\nKestotesti: FAIL at action %d (seed %u): %s\n%s", tehty_, siemen_, syy.c_str(),
-               Toisto(tehty_).c_str());
+  std::fprintf(stderr, "\nKestotesti: FAIL at action %d (seed %u): %s\n%s", tehty_, siemen_,
+               syy.c_str(), Toisto(tehty_).c_str());
 }
 
 void TKestoajo::TarkistaLista(const TLista& lista, const char* nimi) {
@@ -1220,13 +1314,16 @@ void TKestoajo::TarkistaTila() {
     if (!ehto) Epaonnistui("exercise state out of range: " + mika);
   };
   vaadi(t.Sarja <= srKerto, "Sarja " + std::to_string(t.Sarja));
-  vaadi(t.LaskuLaji >= llYhteen && t.LaskuLaji <= llJako, "LaskuLaji " + std::to_string(t.LaskuLaji));
+  vaadi(t.LaskuLaji >= llYhteen && t.LaskuLaji <= llJako,
+        "LaskuLaji " + std::to_string(t.LaskuLaji));
   for (int laji = 1; laji <= LaskuLajeja; ++laji)
     for (int k = 1; k <= Operandeja; ++k)
-      vaadi(t.Numeroita[laji][k] <= 5, "Numeroita[" + std::to_string(laji) + "][" + std::to_string(k) +
-                                           "] " + std::to_string(t.Numeroita[laji][k]));
+      vaadi(t.Numeroita[laji][k] <= 5, "Numeroita[" + std::to_string(laji) + "][" +
+                                           std::to_string(k) + "] " +
+                                           std::to_string(t.Numeroita[laji][k]));
   // A TV series ends at the latest when its count passes 255 and wraps to 0.
-  vaadi(t.TehtavanNumero >= 0 && t.TehtavanNumero <= 256, "TehtavanNumero " + std::to_string(t.TehtavanNumero));
+  vaadi(t.TehtavanNumero >= 0 && t.TehtavanNumero <= 256,
+        "TehtavanNumero " + std::to_string(t.TehtavanNumero));
   vaadi(t.VastausAika <= 300, "VastausAika " + std::to_string(t.VastausAika));
   vaadi(t.KuluneetSekunnit >= 0 && t.KuluneetSekunnit <= 300,
         "KuluneetSekunnit " + std::to_string(t.KuluneetSekunnit));
@@ -1234,12 +1331,20 @@ void TKestoajo::TarkistaTila() {
   vaadi(t.KerrottavanMaksimi <= 100, "KerrottavanMaksimi " + std::to_string(t.KerrottavanMaksimi));
   // The drill's start sets both from fields whose minimum is 1.
   vaadi((t.HarjoiteltavaTaulu == 0) == (t.KerrottavanMaksimi == 0), "drill settings half set");
-  for (const std::string* teksti : {&t.YhteenTeksti, &t.VahennysTeksti, &t.KertoTeksti, &t.JakoTeksti})
+  for (const std::string* teksti :
+       {&t.YhteenTeksti, &t.VahennysTeksti, &t.KertoTeksti, &t.JakoTeksti})
     vaadi(teksti->size() <= 100, "expression text of " + std::to_string(teksti->size()) + " chars");
-  vaadi(t.KysymysTeksti.size() <= 150, "KysymysTeksti of " + std::to_string(t.KysymysTeksti.size()) + " chars");
+  vaadi(t.KysymysTeksti.size() <= 150,
+        "KysymysTeksti of " + std::to_string(t.KysymysTeksti.size()) + " chars");
   vaadi(t.Pisteet >= 0 && t.Pisteet <= SuurimmatPisteet, "Pisteet " + std::to_string(t.Pisteet));
   vaadi(!std::isnan(t.Vastaus), "Vastaus is NaN");
   if (t.Sarja == srTV) pisinTVNumero_ = std::max(pisinTVNumero_, t.TehtavanNumero);
+  if (t.Sarja == srIM && t.TehtavanNumero > 1) {
+    int numeroita = 0;
+    for (int k = 1; k <= Operandeja; ++k) numeroita += t.Numeroita[t.LaskuLaji][k];
+    int& suurin = suurinIMNumeroita_[t.LaskuLaji];
+    suurin = std::max(suurin, numeroita);
+  }
   suurimmatPisteet_ = std::max(suurimmatPisteet_, t.Pisteet);
 
   if (auto* alkeet = qobject_cast<TAlkeetForm*>(Ikkuna("AlkeetForm"))) {
