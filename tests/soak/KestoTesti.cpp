@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,9 +239,6 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
   void NaytaModaalisti(QWidget& ikkuna) override;
 
  private:
-  void TarkistaKirjaus(const std::string& viesti);
-
- private:
   // Start and end.
   void ValmisteleListat();
   QByteArray ArvoListatiedosto(bool tv);
@@ -283,6 +279,7 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
 
   // The checks.
   void Tarkista();
+  void TarkistaKirjaus(const std::string& viesti);
   void TarkistaTila();
   void TarkistaLista(const TLista& lista, const char* nimi);
   void Epaonnistui(const std::string& syy);
@@ -308,7 +305,6 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
   QPointer<QTimer> kello_;
 
   int tehty_ = 0;  // actions done, modal ones included
-  int modaalisuus_ = 0;
   std::deque<std::string> viimeiset_;
   std::string virhe_;
   int virheenToiminto_ = 0;
@@ -700,7 +696,6 @@ void TKestoajo::NaytaModaalisti(QWidget& ikkuna) {
     ikkuna.activateWindow();
     return;
   }
-  ++modaalisuus_;
   ikkuna.setWindowModality(Qt::ApplicationModal);
   ikkuna.show();
   ikkuna.activateWindow();
@@ -708,7 +703,6 @@ void TKestoajo::NaytaModaalisti(QWidget& ikkuna) {
   for (int n = Luku(0, 12); n > 0 && ikkuna.isVisible() && virhe_.empty(); --n) Toimi(&ikkuna);
   if (ikkuna.isVisible()) ikkuna.close();
   ikkuna.setWindowModality(Qt::NonModal);
-  --modaalisuus_;
 }
 
 // ---------------------------------------------------------------------------
