@@ -19,7 +19,7 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 # Lists present, as on a machine where the program has run before.
 default_list() { for _ in $(seq 100); do printf -- '- - - - - - - - - - - - - - - - - - - -\r\n0\r\n'; done; }
 
-# measure EXE TITLE: prints "milliseconds kilobytes"
+# measure EXE TITLE [ARG]: prints "milliseconds kilobytes"
 measure() {
   local dir=$work/run.$RANDOM
   mkdir -p "$dir"
@@ -28,7 +28,7 @@ measure() {
   default_list >"$dir/LaskuB.dat"
   local start end pid
   start=$(date +%s%N)
-  "$dir/$(basename "$1")" >/dev/null 2>&1 &
+  "$dir/$(basename "$1")" ${3:+"$3"} >/dev/null 2>&1 &
   pid=$!
   until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.002; done
   end=$(date +%s%N)
@@ -41,16 +41,21 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-: >"$work/nopsa" && : >"$work/bare"
-measure "$bare" "Bare Qt" >/dev/null  # warm the caches once for both
+: >"$work/nopsa" && : >"$work/bare" && : >"$work/text"
+measure "$bare" "Bare Qt" >/dev/null  # warm the caches once for each
+measure "$bare" "Bare Qt text" teksti >/dev/null
 measure "$nopsa" "Nöpsä 1.7" >/dev/null
 for _ in $(seq "$runs"); do
   measure "$nopsa" "Nöpsä 1.7" >>"$work/nopsa"
   measure "$bare" "Bare Qt" >>"$work/bare"
+  measure "$bare" "Bare Qt text" teksti >>"$work/text"
 done
 
 nt=$(cut -d' ' -f1 "$work/nopsa" | median); nm=$(cut -d' ' -f2 "$work/nopsa" | median)
 bt=$(cut -d' ' -f1 "$work/bare" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
-printf 'runs each: %s\n' "$runs"
-printf 'first window on screen  nopsa %6s ms   bare Qt %6s ms   ratio %s\n' "$nt" "$bt" "$(awk "BEGIN {printf \"%.2f\", $nt / $bt}")"
-printf 'peak memory (VmHWM)     nopsa %6s kB   bare Qt %6s kB   ratio %s\n' "$nm" "$bm" "$(awk "BEGIN {printf \"%.2f\", $nm / $bm}")"
+tt=$(cut -d' ' -f1 "$work/text" | median); tm=$(cut -d' ' -f2 "$work/text" | median)
+ratio() { awk "BEGIN {printf \"%.2f\", $1 / $2}"; }
+printf 'runs each: %s (medians)\n' "$runs"
+printf '%-24s %8s %8s %14s %14s\n' "" "nopsa" "bare Qt" "bare Qt+text" "ratios"
+printf '%-24s %5s ms %5s ms %11s ms   %s / %s\n' "first window on screen" "$nt" "$bt" "$tt" "$(ratio "$nt" "$bt")" "$(ratio "$nt" "$tt")"
+printf '%-24s %5s kB %5s kB %11s kB   %s / %s\n' "peak memory (VmHWM)" "$nm" "$bm" "$tm" "$(ratio "$nm" "$bm")" "$(ratio "$nm" "$tm")"

@@ -30,9 +30,11 @@ namespace nopsa {
 
 namespace {
 
+// The sizes a title bar and a task bar take. Each is decoded at start, so the
+// large ones are left to the launcher's icon, installed beside the program.
 QIcon OhjelmanKuvake() {
   QIcon kuvake;
-  for (int koko : {16, 32, 48, 64, 128, 256})
+  for (int koko : {16, 32, 48, 64})
     kuvake.addFile(QStringLiteral(":/nopsa/nopsa-%1.png").arg(koko), QSize(koko, koko));
   return kuvake;
 }
