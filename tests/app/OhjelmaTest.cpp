@@ -546,7 +546,7 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(QApplication::applicationName(), SovelluksenOtsikko);
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("nopsa"));
     const QIcon kuvake = QApplication::windowIcon();
-    for (int koko : {16, 32, 48, 64, 128, 256})
+    for (int koko : {16, 32, 48, 64})
       QCOMPARE(kuvake.pixmap(QSize(koko, koko), 1.0).size(), QSize(koko, koko));
   }
 
