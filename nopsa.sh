@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool x11-utils x11-apps)
+          libbenchmark-dev locales fonts-dejavu-core xvfb xauth xdotool x11-utils x11-apps)
 
 install_missing() {
   local missing=()
