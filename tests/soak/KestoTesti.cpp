@@ -253,6 +253,7 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
   QList<QWidget*> NakyvatIkkunat(QWidget* rajaus) const;
   template <class T>
   QList<T*> Nakyvat(QWidget* rajaus) const;
+  QList<QWidget*> Kentat(QWidget* rajaus) const;
   bool KieltoPaaikkunassa(QWidget* ohjain) const;
   void Aktivoi(QWidget* ikkuna);
 
@@ -729,6 +730,16 @@ QList<T*> TKestoajo::Nakyvat(QWidget* rajaus) const {
   return ohjaimet;
 }
 
+// The fields one can type into: the line edits of their own and the spin
+// boxes (a spin box's inner line edit is its spin box).
+QList<QWidget*> TKestoajo::Kentat(QWidget* rajaus) const {
+  QList<QWidget*> kentat;
+  for (QLineEdit* kentta : Nakyvat<QLineEdit>(rajaus))
+    if (!qobject_cast<QAbstractSpinBox*>(kentta->parentWidget())) kentat << kentta;
+  for (QAbstractSpinBox* kentta : Nakyvat<QAbstractSpinBox>(rajaus)) kentat << kentta;
+  return kentat;
+}
+
 // The main window is closed only at the very end.
 bool TKestoajo::KieltoPaaikkunassa(QWidget* ohjain) const {
   return ohjain->window()->windowRole() == QLatin1String("MainForm") &&
@@ -971,11 +982,7 @@ QString TKestoajo::ArvoLiitettava() {
 }
 
 void TKestoajo::KirjoitaKenttaan(QWidget* rajaus) {
-  QList<QWidget*> kentat;
-  for (QLineEdit* kentta : Nakyvat<QLineEdit>(rajaus))
-    if (!qobject_cast<QAbstractSpinBox*>(kentta->parentWidget())) kentat << kentta;
-  for (QAbstractSpinBox* kentta : Nakyvat<QAbstractSpinBox>(rajaus)) kentat << kentta;
-  QWidget* kentta = Valitse(kentat);
+  QWidget* kentta = Valitse(Kentat(rajaus));
   if (!kentta) return;
   const QString teksti = ArvoTeksti();
   const int alku = Luku(0, 3);   // select all, to the end, to the start, as it is
@@ -1002,11 +1009,7 @@ void TKestoajo::KirjoitaKenttaan(QWidget* rajaus) {
 }
 
 void TKestoajo::LiitaKenttaan(QWidget* rajaus) {
-  QList<QWidget*> kentat;
-  for (QLineEdit* kentta : Nakyvat<QLineEdit>(rajaus))
-    if (!qobject_cast<QAbstractSpinBox*>(kentta->parentWidget())) kentat << kentta;
-  for (QAbstractSpinBox* kentta : Nakyvat<QAbstractSpinBox>(rajaus)) kentat << kentta;
-  QWidget* kentta = Valitse(kentat);
+  QWidget* kentta = Valitse(Kentat(rajaus));
   if (!kentta) return;
   const QString teksti = ArvoLiitettava();
   ++tekoja_["paste"];
