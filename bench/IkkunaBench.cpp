@@ -20,6 +20,7 @@
 #include <string>
 
 #include "EnsinSkriptattu.h"
+#include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
@@ -53,12 +54,7 @@ struct TAjo {
   TIkkunat ikkunat;
 };
 
-template <typename T>
-T* Ohjain(const QWidget& ikkuna, const char* nimi) {
-  T* ohjain = ikkuna.findChild<T*>(QString::fromLatin1(nimi));
-  if (!ohjain) qFatal("no control %s", nimi);
-  return ohjain;
-}
+using testi::Ohjain;
 
 // How much painting a case counts. A hidden window paints nothing, so its
 // figure is the handler and the posted events alone. A visible one paints the

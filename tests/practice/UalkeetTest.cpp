@@ -11,6 +11,7 @@
 #include "DialogiTallentaja.h"
 #include "EnsinSkriptattu.h"
 #include "Kuvakaappaus.h"
+#include "Ohjain.h"
 #include "platform/Ikkunat.h"
 #include "platform/SpinKentta.h"
 #include "practice/Ualkeet.h"
@@ -38,9 +39,7 @@ class UalkeetTest : public QObject {
  private:
   template <typename T>
   T* Ohjain(const char* nimi) const {
-    T* ohjain = ikkuna_->findChild<T*>(nimi);
-    if (!ohjain) qFatal("no control %s", nimi);
-    return ohjain;
+    return testi::Ohjain<T>(*ikkuna_, nimi);
   }
   void Avaa();
   void Vastaa(const QString& teksti);

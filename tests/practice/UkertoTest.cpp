@@ -8,6 +8,7 @@
 #include "DialogiTallentaja.h"
 #include "EnsinSkriptattu.h"
 #include "Kuvakaappaus.h"
+#include "Ohjain.h"
 #include "platform/Ikkunat.h"
 #include "platform/SpinKentta.h"
 #include "practice/Ukerto.h"
@@ -33,9 +34,7 @@ class UkertoTest : public QObject {
  private:
   template <typename T>
   T* Ohjain(const char* nimi) const {
-    T* ohjain = ikkuna_->findChild<T*>(nimi);
-    if (!ohjain) qFatal("no control %s", nimi);
-    return ohjain;
+    return testi::Ohjain<T>(*ikkuna_, nimi);
   }
   void Avaa();
   void Kirjoita(const char* kentta, const QString& teksti);

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "NakyvaVihje.h"
+#include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Numerot.h"
@@ -84,14 +85,8 @@ class KysymysFormTest : public QObject {
 
  private:
   template <typename T>
-  T* Ohjain(QWidget* ikkuna, const char* nimi) {
-    T* ohjain = ikkuna->findChild<T*>(QString::fromLatin1(nimi));
-    if (!ohjain) qFatal("no control %s", nimi);
-    return ohjain;
-  }
-  template <typename T>
   T* K(const char* nimi) {
-    return Ohjain<T>(kysymys_.get(), nimi);
+    return testi::Ohjain<T>(*kysymys_, nimi);
   }
   QString Teksti(const char* nimi) { return K<QLabel>(nimi)->text(); }
 
@@ -609,7 +604,7 @@ void KysymysFormTest::lukuFormReadsItsNumber() {
   QVERIFY(luku_->windowFlags() & Qt::WindowStaysOnTopHint);
   luku_->Nayta();
   QVERIFY(QTest::qWaitForWindowActive(luku_.get()));
-  auto* kentta = Ohjain<TSpinKentta>(luku_.get(), "LukuEdit");
+  auto* kentta = testi::Ohjain<TSpinKentta>(*luku_, "LukuEdit");
   QCOMPARE(kentta->Teksti(), QString("10"));
   if (kirjoitetaan) {
     kentta->setFocus();
@@ -617,7 +612,7 @@ void KysymysFormTest::lukuFormReadsItsNumber() {
     QTest::keyClick(kentta, Qt::Key_Delete);
     QTest::keyClicks(kentta, teksti);
   }
-  QTest::mouseClick(Ohjain<QPushButton>(luku_.get(), "JatkaButton"), Qt::LeftButton);
+  QTest::mouseClick(testi::Ohjain<QPushButton>(*luku_, "JatkaButton"), Qt::LeftButton);
   QCOMPARE(int{ohjelma_->Tila.TehtavienMaara}, tehtavia);
   QVERIFY(ohjelma_->Tila.SarjaAloitettu);
   QVERIFY(!luku_->isVisible());
@@ -631,7 +626,7 @@ void KysymysFormTest::lukuFormReadsItsNumber() {
 void KysymysFormTest::lukuFormPeruutaStartsNothing() {
   ohjelma_->Tila.SarjaAloitettu = true;
   luku_->Nayta();
-  QTest::mouseClick(Ohjain<QPushButton>(luku_.get(), "PeruutaButton"), Qt::LeftButton);
+  QTest::mouseClick(testi::Ohjain<QPushButton>(*luku_, "PeruutaButton"), Qt::LeftButton);
   QVERIFY(!ohjelma_->Tila.SarjaAloitettu);
   QVERIFY(!luku_->isVisible());
   QVERIFY(!kysymys_->isVisible());

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +15,8 @@
 #include <random>
 #include <string>
 
+#include "Kuvakaappaus.h"
+#include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "engine/Ohjelma.h"
 #include "platform/Ikkunat.h"
@@ -63,13 +64,6 @@ struct TTestiAjo {
   TIkkunat ikkunat;
 };
 
-template <typename T>
-T* Ohjain(const QWidget& ikkuna, const char* nimi) {
-  T* ohjain = ikkuna.findChild<T*>(QString::fromLatin1(nimi));
-  if (!ohjain) qFatal("no control %s", nimi);
-  return ohjain;
-}
-
 // A click near the left edge, where a check box or radio button has its mark.
 inline void Napsauta(QWidget* ohjain) {
   QTest::mouseClick(ohjain, Qt::LeftButton, {}, QPoint(6, ohjain->height() / 2));
@@ -107,12 +101,6 @@ inline TLista OletusLista() {
     lista.push_back("0");
   }
   return lista;
-}
-
-// Where the window tests leave their pictures for a look.
-inline void Tallennakuva(QWidget& ikkuna, const char* nimi) {
-  QDir().mkpath(QStringLiteral(NOPSA_KUVAKANSIO));
-  ikkuna.grab().save(QStringLiteral(NOPSA_KUVAKANSIO "/%1.png").arg(QLatin1String(nimi)));
 }
 
 }  // namespace nopsa::testi

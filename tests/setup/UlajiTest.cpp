@@ -144,7 +144,7 @@ class UlajiTest : public QObject {
 
   void kuvakaappaus() {
     AvaaTVSarjalle();
-    Tallennakuva(*laji, "LaskuLajiForm");
+    TallennaKuvakaappaus(*laji, "LaskuLajiForm");
   }
 };
 

@@ -395,7 +395,7 @@ class UlaskuTest : public QObject {
 
   void kuvakaappaus() {
     NaytaAktiivisena();
-    Tallennakuva(*lasku, "LaskuForm");
+    TallennaKuvakaappaus(*lasku, "LaskuForm");
   }
 };
 

@@ -158,7 +158,7 @@ class UparhaatTest : public QObject {
     Tila().IMParhaat[3] = "7";
     Tila().Sarja = srIM;
     tulokset->Nayta();
-    Tallennakuva(*tulokset, "TuloksetForm");
+    TallennaKuvakaappaus(*tulokset, "TuloksetForm");
   }
 };
 
