@@ -27,17 +27,7 @@ namespace nopsa {
 namespace {
 
 namespace fs = std::filesystem;
-using testi::IlmanPaakayttajaa;
-using testi::KirjoitaTavut;
-using testi::LueTavut;
-using testi::Nimet;
-
-const std::string KadonnutA =
-    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-const std::string KadonnutB =
-    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
-const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
+using namespace testi;
 
 // merkintoja entries named after the list, so old and new lists differ in
 // every line and in length.

@@ -14,18 +14,9 @@ namespace nopsa {
 namespace {
 
 namespace fs = std::filesystem;
-using testi::IlmanPaakayttajaa;
-using testi::KirjoitaTavut;
-using testi::LueTavut;
-using testi::Nimet;
+using namespace testi;
 
 const std::string OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
-const std::string KadonnutA =
-    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-const std::string KadonnutB =
-    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
-const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
 
 TLista OletusLista() {
   TLista lista;
@@ -65,6 +56,19 @@ class Parhaat : public ::testing::Test {
     tila.SarjaAloitettu = true;
     tila.Pisteet = pisteet;
     tila.LaskuLaji = llYhteen;
+  }
+
+  // Both lists changed (3 points on IM, 4 on TV) and saved by an ordinary
+  // user; what the program said.
+  std::vector<std::string> TallennaMolemmatTavallisena() {
+    tila.IMParhaat = ListaPisteista({"3"});
+    tila.IMParhaatMuuttunut = true;
+    tila.TVParhaat = ListaPisteista({"4"});
+    tila.TVParhaatMuuttunut = true;
+    return IlmanPaakayttajaa([&] {
+      TallennaParhaat(tila, kansio.Polku(), dialogit);
+      return dialogit.viestit;
+    });
   }
 
   fs::path A() const { return kansio.Polku() / "LaskuA.dat"; }
@@ -522,15 +526,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
   KirjoitaTavut(A(), "vanha\r\n");
   fs::permissions(A(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  tila.IMParhaat = ListaPisteista({"3"});
-  tila.IMParhaatMuuttunut = true;
-  tila.TVParhaat = ListaPisteista({"4"});
-  tila.TVParhaatMuuttunut = true;
 
-  const auto viestit = IlmanPaakayttajaa([&] {
-    TallennaParhaat(tila, kansio.Polku(), dialogit);
-    return dialogit.viestit;
-  });
+  const auto viestit = TallennaMolemmatTavallisena();
   EXPECT_EQ(viestit, std::vector<std::string>{TallennusA});
   EXPECT_EQ(LueTavut(A()), "vanha\r\n");
   EXPECT_EQ(LueTavut(B()), Tiedostona(ListaPisteista({"4"})));
@@ -544,15 +541,8 @@ TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   fs::permissions(kansio.Polku(),
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  tila.IMParhaat = ListaPisteista({"3"});
-  tila.IMParhaatMuuttunut = true;
-  tila.TVParhaat = ListaPisteista({"4"});
-  tila.TVParhaatMuuttunut = true;
 
-  const auto viestit = IlmanPaakayttajaa([&] {
-    TallennaParhaat(tila, kansio.Polku(), dialogit);
-    return dialogit.viestit;
-  });
+  const auto viestit = TallennaMolemmatTavallisena();
   EXPECT_EQ(viestit, std::vector<std::string>{TallennusB});  // LaskuB.dat would be a new file
   EXPECT_EQ(LueTavut(A()), Tiedostona(ListaPisteista({"3"})));
   EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});

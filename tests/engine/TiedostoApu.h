@@ -1,6 +1,6 @@
-// File helpers for the tests of the list files: a fresh folder per test, whole
-// files as bytes, and a way to meet file permissions even when the tests run
-// as root.
+// File helpers for the tests of the list files: the program's messages about
+// them, a fresh folder per test, whole files as bytes, and a way to meet file
+// permissions even when the tests run as root.
 #pragma once
 
 #include <grp.h>
@@ -19,6 +19,15 @@
 #include <vector>
 
 namespace nopsa::testi {
+
+// What the program says of a list file it finds missing or damaged, and of one
+// it cannot save.
+inline const std::string KadonnutA =
+    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+inline const std::string KadonnutB =
+    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+inline const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
+inline const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
 
 // A new empty folder, removed with everything in it when the object goes.
 // Anyone may enter and write it, so a step run as another user can use it.
