@@ -14,6 +14,8 @@
 #include "platform/Sovellus.h"
 
 using nopsa::testi::KunModaalinenAukeaa;
+using nopsa::testi::KunViestiLaatikkoAukeaa;
+using nopsa::testi::TNahtyLaatikko;
 
 Q_DECLARE_METATYPE(std::optional<std::string>)
 
@@ -41,31 +43,19 @@ class QtDialogitTest : public QObject {
 };
 
 void QtDialogitTest::viesti() {
-  QString otsikko, teksti;
-  QStringList painikkeet;
-  QMessageBox::Icon kuvake = QMessageBox::Warning;
-  bool oliViestiLaatikko = false;
-  KunModaalinenAukeaa([&](QWidget& ikkuna) {
-    auto* laatikko = qobject_cast<QMessageBox*>(&ikkuna);
-    oliViestiLaatikko = laatikko != nullptr;
-    if (!laatikko) {
-      ikkuna.close();
-      return;
-    }
-    otsikko = laatikko->windowTitle();
-    teksti = laatikko->text();
-    kuvake = laatikko->icon();
-    for (auto* painike : laatikko->buttons()) painikkeet << painike->text();
-    QTest::mouseClick(laatikko->buttons().value(0), Qt::LeftButton);
+  TNahtyLaatikko nahty;
+  KunViestiLaatikkoAukeaa(nahty, [](QMessageBox& laatikko) {
+    QTest::mouseClick(laatikko.buttons().value(0), Qt::LeftButton);
   });
   nopsa::TQtDialogit dialogit;
   dialogit.Viesti("Laskuissa on käytettävä vähintään kahta lukua.\n\r\n\r<b>Nöpsä</b> vaihtoi.");
 
-  QVERIFY(oliViestiLaatikko);
-  QCOMPARE(otsikko, QString("Nöpsä 1.7"));
-  QCOMPARE(kuvake, QMessageBox::NoIcon);
-  QCOMPARE(teksti, QString("Laskuissa on käytettävä vähintään kahta lukua.\n\n<b>Nöpsä</b> vaihtoi."));
-  QCOMPARE(painikkeet, QStringList{"OK"});
+  QVERIFY(nahty.viestiLaatikko);
+  QCOMPARE(nahty.otsikko, QString("Nöpsä 1.7"));
+  QCOMPARE(nahty.kuvake, QMessageBox::NoIcon);
+  QCOMPARE(nahty.teksti,
+           QString("Laskuissa on käytettävä vähintään kahta lukua.\n\n<b>Nöpsä</b> vaihtoi."));
+  QCOMPARE(nahty.painikkeet, QStringList{"OK"});
 }
 
 void QtDialogitTest::nimiKysely_data() {

@@ -106,27 +106,15 @@ void SovellusTest::kaynnistyksenVaiheet() {
 
 void SovellusTest::oikeaVirhelaatikko() {
   Sovellus().oikeaLaatikko = true;
-  QString otsikko, teksti;
-  QStringList painikkeet;
-  QMessageBox::Icon kuvake = QMessageBox::NoIcon;
-  nopsa::testi::KunModaalinenAukeaa([&](QWidget& ikkuna) {
-    auto* laatikko = qobject_cast<QMessageBox*>(&ikkuna);
-    if (!laatikko) {
-      ikkuna.close();
-      return;
-    }
-    otsikko = laatikko->windowTitle();
-    teksti = laatikko->text();
-    kuvake = laatikko->icon();
-    for (auto* painike : laatikko->buttons()) painikkeet << painike->text();
-    QTest::keyClick(laatikko, Qt::Key_Return);
-  });
+  nopsa::testi::TNahtyLaatikko nahty;
+  nopsa::testi::KunViestiLaatikkoAukeaa(
+      nahty, [](QMessageBox& laatikko) { QTest::keyClick(&laatikko, Qt::Key_Return); });
   Sovellus().Suojattuna([] { throw std::runtime_error("Tiedostoa ei voi avata: LaskuA.dat"); });
 
-  QCOMPARE(otsikko, QString("Nöpsä 1.7"));
-  QCOMPARE(kuvake, QMessageBox::Critical);
-  QCOMPARE(teksti, QString("Tiedostoa ei voi avata: LaskuA.dat"));
-  QCOMPARE(painikkeet, QStringList{"OK"});
+  QCOMPARE(nahty.otsikko, QString("Nöpsä 1.7"));
+  QCOMPARE(nahty.kuvake, QMessageBox::Critical);
+  QCOMPARE(nahty.teksti, QString("Tiedostoa ei voi avata: LaskuA.dat"));
+  QCOMPARE(nahty.painikkeet, QStringList{"OK"});
 }
 
 void SovellusTest::asetukset() {
