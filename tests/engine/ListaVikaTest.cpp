@@ -115,12 +115,9 @@ TEST_F(ListaVika, AFullDiskKeepsTheOldFileAlsoWhenItIsWrittenInPlace) {
   // A folder that takes no new file: the list can only be written in place.
   KirjoitaTavut(A(), ListanTavut(VanhaA));
   KirjoitaTavut(B(), "vanha B\r\n");
-  fs::permissions(A(), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
-                           ~fs::perms::others_exec);
+  fs::permissions(A(), KaikilleLukuJaKirjoitus);
   fs::permissions(B(), fs::status(A()).permissions());
-  fs::permissions(kansio.Polku(),
-                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
+  KieltaUudetTiedostot(kansio.Polku());
   MuutaMolemmat();
   EXPECT_EQ(TallennaTaydelleLevylle(true), std::vector<std::string>{TallennusA});
   EXPECT_EQ(LueTavut(A()), ListanTavut(VanhaA));

@@ -536,11 +536,8 @@ TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
 
 TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   KirjoitaTavut(A(), "vanha\r\n");
-  fs::permissions(A(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
-                                          fs::perms::others_exec));
-  fs::permissions(kansio.Polku(),
-                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
+  fs::permissions(A(), KaikilleLukuJaKirjoitus);
+  KieltaUudetTiedostot(kansio.Polku());
 
   const auto viestit = TallennaMolemmatTavallisena();
   EXPECT_EQ(viestit, std::vector<std::string>{TallennusB});  // LaskuB.dat would be a new file
@@ -549,9 +546,7 @@ TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
 }
 
 TEST_F(Parhaat, AFailedWriteAtStartLeavesTheDefaultListsInMemory) {
-  fs::permissions(kansio.Polku(),
-                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
+  KieltaUudetTiedostot(kansio.Polku());
   const auto havainnot = IlmanPaakayttajaa([&] {
     LataaParhaat(tila, kansio.Polku(), dialogit);
     auto rivit = dialogit.viestit;

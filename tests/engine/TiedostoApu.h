@@ -68,6 +68,22 @@ inline void KirjoitaTavut(const std::filesystem::path& tiedosto, const std::stri
   if (!virta) throw std::runtime_error("cannot write " + tiedosto.string());
 }
 
+// Read and write for everyone, and no one may run it.
+inline constexpr std::filesystem::perms KaikilleLukuJaKirjoitus =
+    std::filesystem::perms::all &
+    ~(std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+      std::filesystem::perms::others_exec);
+
+// No one may write the folder any more: its files can still be written in
+// place, but no file can be made, renamed or removed in it.
+inline void KieltaUudetTiedostot(const std::filesystem::path& kansio) {
+  std::filesystem::permissions(kansio,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+}
+
 // The names in a folder, to see that no temporary file was left behind.
 inline std::set<std::string> Nimet(const std::filesystem::path& kansio) {
   std::set<std::string> nimet;
