@@ -601,24 +601,34 @@ class TOhjelmaTest : public QObject {
              QStringLiteral("OK"));
   }
 
-  // Pictures of the two windows for a look by eye, and a check that no caption
-  // is cut at the screen's scale (QT_SCALE_FACTOR).
+  // No caption of any window is cut at the screen's scale (QT_SCALE_FACTOR), and
+  // pictures of the main window and the About box for a look by eye.
   void kuvakaappaukset() {
     TAjo ajo;
+    // The basic exercises draw colours until one differs from the one before.
+    ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
     ajo.LuoIkkunat(sovellus_);
-    ajo.ikkunat.MainForm->Nayta();
-    ajo.ikkunat.AboutBox->Nayta();
     const QString kerroin = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     QDir().mkpath(QStringLiteral(NOPSA_KUVAKANSIO));
-    for (QWidget* ikkuna : {static_cast<QWidget*>(ajo.ikkunat.MainForm),
-                            static_cast<QWidget*>(ajo.ikkunat.AboutBox)}) {
+    // Every window is checked; the pictures are of the main window and the
+    // About box (the other windows' own tests take theirs).
+    for (const std::string& nimi : IkkunoidenNimet) {
+      auto* ikkuna = static_cast<TLomake*>(Ikkuna(nimi.c_str()));
+      ikkuna->Nayta();
       QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
-      const QString tiedosto =
-          QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png").arg(ikkuna->windowRole(), kerroin);
-      QVERIFY(ikkuna->grab().save(tiedosto));
-      for (auto* painike : ikkuna->findChildren<QPushButton*>()) {
-        const int tarve = painike->fontMetrics().horizontalAdvance(Luettava(painike->text())) + 6;
-        QVERIFY2(tarve <= painike->width(), qPrintable(painike->objectName()));
+      if (nimi == "MainForm" || nimi == "AboutBox") {
+        const QString tiedosto =
+            QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png").arg(ikkuna->windowRole(), kerroin);
+        QVERIFY(ikkuna->grab().save(tiedosto));
+      }
+      for (auto* painike : ikkuna->findChildren<QAbstractButton*>()) {
+        if (!painike->isVisible() || painike->text().isEmpty()) continue;
+        // A check box or radio item needs its indicator's room beside the text.
+        const int tila = qobject_cast<QPushButton*>(painike) ? 6 : 20;
+        const int tarve =
+            painike->fontMetrics().horizontalAdvance(Luettava(painike->text())) + tila;
+        QVERIFY2(tarve <= painike->width(),
+                 qPrintable(QString::fromStdString(nimi) + "." + painike->objectName()));
       }
       for (auto* nimio : ikkuna->findChildren<QLabel*>()) {
         // A wrapped text's empty last lines show nothing, so only its visible lines must fit.
@@ -628,8 +638,9 @@ class TOhjelmaTest : public QObject {
                                          nimio->text().trimmed())
                            .height() <= nimio->height(),
                    qPrintable(nimio->objectName()));
-        else if (nimio->pixmap().isNull())
-          QVERIFY2(nimio->sizeHint().width() <= nimio->width(), qPrintable(nimio->objectName()));
+        else if (nimio->pixmap().isNull() && !nimio->text().isEmpty())
+          QVERIFY2(nimio->sizeHint().width() <= nimio->width(),
+                   qPrintable(QString::fromStdString(nimi) + "." + nimio->objectName()));
       }
     }
   }

@@ -23,7 +23,16 @@ class TSkriptattuSatunnainen final : public TSatunnainen {
   std::uint32_t R(std::uint32_t n) override {
     kysytyt.push_back(n);
     if (arvot_.empty()) {
-      if (tyhjana != Loppu::Virhe) return tyhjana == Loppu::Nolla ? 0 : (n ? n - 1 : 0);
+      switch (tyhjana) {
+        case Loppu::Nolla:
+          return 0;
+        case Loppu::Suurin:
+          return n ? n - 1 : 0;
+        case Loppu::Kierto:
+          return n ? kierros_++ % n : 0;
+        case Loppu::Virhe:
+          break;
+      }
       throw std::logic_error("scripted random source ran out at R(" + std::to_string(n) + ")");
     }
     const std::uint32_t arvo = arvot_.front();
@@ -37,14 +46,16 @@ class TSkriptattuSatunnainen final : public TSatunnainen {
 
   std::size_t Jaljella() const { return arvot_.size(); }
 
-  // What R answers once the script is used up.
-  enum class Loppu { Virhe, Nolla, Suurin };
+  // What R answers once the script is used up. Kierto gives 0, 1, 2 ... (mod n),
+  // for rules that draw until a value differs from the one before.
+  enum class Loppu { Virhe, Nolla, Suurin, Kierto };
   Loppu tyhjana = Loppu::Virhe;
   std::vector<std::uint32_t> kysytyt;  // the n of every R(n) asked
   int siemennyksia = 0;
 
  private:
   std::deque<std::uint32_t> arvot_;
+  std::uint32_t kierros_ = 0;
 };
 
 }  // namespace nopsa::testi
