@@ -46,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "KokoOhjelma.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -57,6 +58,9 @@
 
 namespace nopsa {
 namespace {
+
+using testi::Ikkuna;
+using testi::Tavut;
 
 constexpr std::uint32_t OletusSiemen = 1707;
 constexpr int OletusToimintoja = 10000;
@@ -149,21 +153,9 @@ void Viestinkasittelija(QtMsgType tyyppi, const QMessageLogContext&, const QStri
   QtVaroitukset.insert(teksti.toStdString());
 }
 
-QByteArray Tavut(const QString& polku) {
-  QFile tiedosto(polku);
-  if (!tiedosto.open(QIODevice::ReadOnly)) return {};
-  return tiedosto.readAll();
-}
-
 bool Kirjoita(const QString& polku, const QByteArray& tavut) {
   QFile tiedosto(polku);
   return tiedosto.open(QIODevice::WriteOnly) && tiedosto.write(tavut) == tavut.size();
-}
-
-QWidget* Ikkuna(const char* nimi) {
-  for (QWidget* ikkuna : QApplication::topLevelWidgets())
-    if (ikkuna->windowRole() == QLatin1String(nimi)) return ikkuna;
-  return nullptr;
 }
 
 // "LaskuForm/JatkaButton": where a control is, for the action log.
