@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "KokoOhjelma.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
@@ -45,6 +46,9 @@
 
 namespace nopsa {
 namespace {
+
+using testi::Ikkuna;
+using testi::Tavut;
 
 // The application whose error box records instead of blocking.
 class TTestiSovellus : public TSovellus {
@@ -100,24 +104,30 @@ struct TAjo {
   std::unique_ptr<TOhjelmanIkkunat> omistetut;
 };
 
-QByteArray Tavut(const QString& polku) {
-  QFile tiedosto(polku);
-  if (!tiedosto.open(QIODevice::ReadOnly)) return {};
-  return tiedosto.readAll();
-}
-
 void Kirjoita(const QString& polku, const QByteArray& tavut) {
   QFile tiedosto(polku);
   QVERIFY(tiedosto.open(QIODevice::WriteOnly));
   QCOMPARE(tiedosto.write(tavut), tavut.size());
 }
 
-// The window with the given name among the program's windows.
-QWidget* Ikkuna(const char* nimi) {
-  for (QWidget* ikkuna : QApplication::topLevelWidgets())
-    if (ikkuna->windowRole() == QLatin1String(nimi)) return ikkuna;
-  return nullptr;
-}
+// Ends the program's event loop with 99 when it still runs after 20 s, so
+// that a program that does not end fails its test instead of hanging it.
+class TVahti {
+ public:
+  TVahti() {
+    ajastin_.setSingleShot(true);
+    QObject::connect(&ajastin_, &QTimer::timeout, [this] {
+      laukesi = true;
+      QCoreApplication::exit(99);
+    });
+    ajastin_.start(20000);
+  }
+
+  bool laukesi = false;
+
+ private:
+  QTimer ajastin_;
+};
 
 template <class T>
 T* Ohjain(QWidget* ikkuna, const char* nimi) {
@@ -488,17 +498,10 @@ class TOhjelmaTest : public QObject {
       else
         Komenna(paaikkuna, tapa);
     });
-    bool vahtiLaukesi = false;
-    QTimer vahti;
-    vahti.setSingleShot(true);
-    QObject::connect(&vahti, &QTimer::timeout, [&] {
-      vahtiLaukesi = true;
-      QCoreApplication::exit(99);
-    });
-    vahti.start(20000);
+    TVahti vahti;
 
     const int tulos = AjaOhjelma(sovellus_, ajo.ohjelma);
-    QVERIFY2(!vahtiLaukesi, "closing the main window did not end the program");
+    QVERIFY2(!vahti.laukesi, "closing the main window did not end the program");
     QCOMPARE(tulos, 0);
     QCOMPARE(nakyvatLopussa, (QStringList{"KysymysForm", "LaskuForm", "TuloksetForm"}));
     for (const std::string& nimi : IkkunoidenNimet) QVERIFY2(!Ikkuna(nimi.c_str()), nimi.c_str());
@@ -525,16 +528,9 @@ class TOhjelmaTest : public QObject {
       QEventLoop silmukka;
       silmukka.exec(QEventLoop::DialogExec);
     };
-    bool vahtiLaukesi = false;
-    QTimer vahti;
-    vahti.setSingleShot(true);
-    QObject::connect(&vahti, &QTimer::timeout, [&] {
-      vahtiLaukesi = true;
-      QCoreApplication::exit(99);
-    });
-    vahti.start(20000);
+    TVahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma), 0);
-    QVERIFY2(!vahtiLaukesi, "the signal did not end the About box's loop");
+    QVERIFY2(!vahti.laukesi, "the signal did not end the About box's loop");
     QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
   }
 
