@@ -48,6 +48,9 @@ namespace nopsa {
 namespace {
 
 using testi::Ikkuna;
+using testi::IkkunoidenNimet;
+using testi::KadonnutA;
+using testi::KadonnutB;
 using testi::Tavut;
 
 // The application whose error box records instead of blocking.
@@ -72,14 +75,6 @@ class TKaatuvaViesti : public testi::TQtDialogiTallentaja {
   }
   bool kaadu = true;
 };
-
-const std::string KadonnutA =
-    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-const std::string KadonnutB =
-    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-const std::vector<std::string> IkkunoidenNimet = {
-    "MainForm",      "LaskuForm", "KysymysForm",    "LukuForm",   "TuloksetForm",
-    "LaskuLajiForm", "AboutBox",  "KertoTauluForm", "AlkeetForm", "KertoTaulu"};
 
 // One run of the program: its folder, dialogs, random source and state.
 struct TAjo {
@@ -227,10 +222,10 @@ class TOhjelmaTest : public QObject {
                                   ajo.ikkunat.AlkeetForm,   ajo.ikkunat.KertoTaulu};
     QCOMPARE(jarjestys.luodut.size(), 10);
     for (int i = 0; i < 10; ++i) {
-      QVERIFY2(rekisteri[i], IkkunoidenNimet[i].c_str());
+      QVERIFY2(rekisteri[i], IkkunoidenNimet[i]);
       QCOMPARE(jarjestys.luodut[i], rekisteri[i]);
-      QCOMPARE(rekisteri[i]->windowRole().toStdString(), IkkunoidenNimet[i]);
-      QVERIFY2(rekisteri[i]->isHidden(), IkkunoidenNimet[i].c_str());
+      QCOMPARE(rekisteri[i]->windowRole().toStdString(), std::string(IkkunoidenNimet[i]));
+      QVERIFY2(rekisteri[i]->isHidden(), IkkunoidenNimet[i]);
       QCOMPARE(rekisteri[i]->windowTitle(),
                i == 9 ? QStringLiteral("Kertotaulu") : SovelluksenOtsikko);
     }
@@ -504,7 +499,7 @@ class TOhjelmaTest : public QObject {
     QVERIFY2(!vahti.laukesi, "closing the main window did not end the program");
     QCOMPARE(tulos, 0);
     QCOMPARE(nakyvatLopussa, (QStringList{"KysymysForm", "LaskuForm", "TuloksetForm"}));
-    for (const std::string& nimi : IkkunoidenNimet) QVERIFY2(!Ikkuna(nimi.c_str()), nimi.c_str());
+    for (const std::string nimi : IkkunoidenNimet) QVERIFY2(!Ikkuna(nimi.c_str()), nimi.c_str());
 
     // 0 + 0 + 0 answered 0 ten times: 3 points for three one-digit operands
     // plus the 10 tasks, each time; the mean is 13.
@@ -569,7 +564,7 @@ class TOhjelmaTest : public QObject {
   void jokaisellaOhjaimellaOnNimi() {
     TAjo ajo;
     ajo.LuoIkkunat(sovellus_);
-    for (const std::string& nimi : IkkunoidenNimet) {
+    for (const std::string nimi : IkkunoidenNimet) {
       QWidget* ikkuna = Ikkuna(nimi.c_str());
       QVERIFY2(ikkuna, nimi.c_str());
       for (auto* painike : ikkuna->findChildren<QAbstractButton*>())
@@ -608,7 +603,7 @@ class TOhjelmaTest : public QObject {
     QDir().mkpath(QStringLiteral(NOPSA_KUVAKANSIO));
     // Every window is checked; the pictures are of the main window and the
     // About box (the other windows' own tests take theirs).
-    for (const std::string& nimi : IkkunoidenNimet) {
+    for (const std::string nimi : IkkunoidenNimet) {
       auto* ikkuna = static_cast<TLomake*>(Ikkuna(nimi.c_str()));
       ikkuna->Nayta();
       QVERIFY(QTest::qWaitForWindowExposed(ikkuna));

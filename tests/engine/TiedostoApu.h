@@ -18,16 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace nopsa::testi {
+#include "ListaViestit.h"
 
-// What the program says of a list file it finds missing or damaged, and of one
-// it cannot save.
-inline const std::string KadonnutA =
-    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-inline const std::string KadonnutB =
-    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-inline const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
-inline const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
+namespace nopsa::testi {
 
 // A new empty folder, removed with everything in it when the object goes.
 // Anyone may enter and write it, so a step run as another user can use it.

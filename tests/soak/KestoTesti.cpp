@@ -60,6 +60,7 @@ namespace nopsa {
 namespace {
 
 using testi::Ikkuna;
+using testi::IkkunoidenNimet;
 using testi::Tavut;
 
 constexpr std::uint32_t OletusSiemen = 1707;
@@ -67,10 +68,6 @@ constexpr int OletusToimintoja = 10000;
 // A user waits for no action longer than this; the watchdog ends the run.
 constexpr unsigned VahdinSekunnit = 5;
 constexpr int MuistettujaToimintoja = 12;
-
-const char* const IkkunoidenNimet[] = {
-    "MainForm",      "LaskuForm", "KysymysForm",    "LukuForm",   "TuloksetForm",
-    "LaskuLajiForm", "AboutBox",  "KertoTauluForm", "AlkeetForm", "KertoTaulu"};
 
 // ---------------------------------------------------------------------------
 // The watchdog. A hung action never comes back to the run, so the alarm
@@ -386,13 +383,11 @@ QByteArray TKestoajo::ArvoListatiedosto(bool tv) {
 
 void TKestoajo::ValmisteleListat() {
   const char* const tiedostot[] = {"LaskuA.dat", "LaskuB.dat"};
-  const char* const kadonneet[] = {
-      "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.",
-      "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan."};
+  const std::string* const kadonneet[] = {&testi::KadonnutA, &testi::KadonnutB};
   for (int i = 0; i < 2; ++i) {
     // A third of the runs start without the file: the program rebuilds it.
     if (Kolikko(1.0 / 3)) {
-      alkuviestit_.emplace_back(kadonneet[i]);
+      alkuviestit_.push_back(*kadonneet[i]);
       continue;
     }
     alkutavut_[static_cast<std::size_t>(i)] = ArvoListatiedosto(i == 1);

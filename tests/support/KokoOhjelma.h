@@ -1,5 +1,5 @@
-// What the tests that run the whole program share: its windows found by their
-// names, and a list file read whole.
+// What the tests that run the whole program share: the names of its windows
+// and a window found by its name, a list file read whole, and the list messages.
 #pragma once
 
 #include <QApplication>
@@ -8,7 +8,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "ListaViestit.h"
+
 namespace nopsa::testi {
+
+// The program's windows, in the order it makes them.
+inline const char* const IkkunoidenNimet[] = {
+    "MainForm",      "LaskuForm", "KysymysForm",    "LukuForm",   "TuloksetForm",
+    "LaskuLajiForm", "AboutBox",  "KertoTauluForm", "AlkeetForm", "KertoTaulu"};
 
 // The window with the given name among the program's windows; none when it
 // is not open.
