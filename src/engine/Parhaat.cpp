@@ -211,8 +211,15 @@ std::string ListanTavut(const TLista& lista) {
 
 TLukuTulos LueLista(const std::filesystem::path& tiedosto, TLista& lista) {
   lista.clear();
-  const int kahva = open(tiedosto.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, and only an ordinary file is read: a named pipe in the list's
+  // place would stop the start at the open, a device would never end.
+  const int kahva = open(tiedosto.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (kahva < 0) return ltEiAukea;
+  struct stat tiedot {};
+  if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode)) {
+    close(kahva);
+    return ltLukuvirhe;
+  }
   std::string tavut;
   char puskuri[65536];
   for (;;) {

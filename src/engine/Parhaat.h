@@ -44,7 +44,7 @@ std::string ListanTavut(const TLista& lista);
 enum TLukuTulos {
   ltLuettu,     // the file was read whole into the list
   ltEiAukea,    // missing, or access refused: the list is rebuilt and written
-  ltLukuvirhe,  // opened but could not be read (a folder, an I/O error)
+  ltLukuvirhe,  // opened but could not be read (a folder, a pipe, an I/O error)
 };
 
 // Reads the whole file into lista (emptied first); on a failure lista is empty.

@@ -117,6 +117,17 @@ TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
 }
 
+TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
+  ASSERT_EQ(mkfifo(A().c_str(), 0666), 0);
+  KirjoitaTavut(B(), Tiedostona(OletusLista()));
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(dialogit.viestit, std::vector<std::string>{KadonnutA});
+  EXPECT_EQ(tila.IMParhaat, OletusLista());
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+  EXPECT_TRUE(fs::is_fifo(A()));
+}
+
 TEST_F(Parhaat, AFileThatOpensButCannotBeReadIsKept) {
   // A folder in the file's place opens but gives a read error.
   fs::create_directory(A());
