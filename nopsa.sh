@@ -37,9 +37,9 @@ case "${1:-}" in
   test)
     install_missing
     build build
-    (cd build && ctest --output-on-failure -j"$(nproc)")
+    (cd build && ctest --output-on-failure --timeout 300 -j"$(nproc)")
     build build-asan -DNOPSA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-    (cd build-asan && ctest --output-on-failure -j"$(nproc)")
+    (cd build-asan && ctest --output-on-failure --timeout 300 -j"$(nproc)")
     ;;
   *)
     echo "usage: $0 run|test" >&2
