@@ -21,11 +21,6 @@ namespace {
 constexpr int AsiakasLeveys = 377;
 constexpr int AsiakasKorkeus = 175;
 
-// A window whose creation failed at start is missing from the registry; its
-// command then writes its settings and opens nothing.
-void NaytaJosOn(TLomake* ikkuna) {
-  if (ikkuna) ikkuna->Nayta();
-}
 
 }  // namespace
 
@@ -73,22 +68,22 @@ void TMainForm::AsetaVasenPaneeli(int leveys) {
 }
 
 void TMainForm::AlkeetButtonClick() {
-  NaytaJosOn(ikkunat_.AlkeetForm);
+  Luotu(ikkunat_.AlkeetForm).Nayta();
 }
 
 void TMainForm::KertoTauluButtonClick() {
   ValitseKertoTauluHarjoitus(ohjelma_.Tila);
-  NaytaJosOn(ikkunat_.KertoTauluForm);
+  Luotu(ikkunat_.KertoTauluForm).Nayta();
 }
 
 void TMainForm::TVTehtavatBitBtnClick() {
   ValitseTVSarja(ohjelma_.Tila);
-  NaytaJosOn(ikkunat_.LaskuLajiForm);
+  Luotu(ikkunat_.LaskuLajiForm).Nayta();
 }
 
 void TMainForm::IMTehtavatBitBtnClick() {
   ValitseIMSarja(ohjelma_.Tila);
-  NaytaJosOn(ikkunat_.LaskuForm);
+  Luotu(ikkunat_.LaskuForm).Nayta();
 }
 
 void TMainForm::SuljeBitBtnClick() {
@@ -96,7 +91,7 @@ void TMainForm::SuljeBitBtnClick() {
 }
 
 void TMainForm::MITietojaClick() {
-  NaytaJosOn(ikkunat_.AboutBox);
+  Luotu(ikkunat_.AboutBox).Nayta();
 }
 
 }  // namespace nopsa

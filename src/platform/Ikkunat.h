@@ -2,6 +2,8 @@
 // Windows call each other only through it; a test fills in just the windows it needs.
 #pragma once
 
+#include <stdexcept>
+
 namespace nopsa {
 
 class TMainForm;
@@ -27,5 +29,14 @@ struct TIkkunat {
   TAlkeetForm* AlkeetForm = nullptr;
   TKertoTaulu* KertoTaulu = nullptr;
 };
+
+// A window whose creation failed at start is missing from the registry. A
+// command that needs it fails here, and the application's error box tells it,
+// instead of the program crashing.
+template <class TIkkuna>
+TIkkuna& Luotu(TIkkuna* ikkuna) {
+  if (!ikkuna) throw std::runtime_error("Ikkunaa ei voi näyttää: sen luominen epäonnistui.");
+  return *ikkuna;
+}
 
 }  // namespace nopsa

@@ -28,13 +28,12 @@ void TKertoTauluForm::LaskeBitBtnClick() {
   AsetaKertoSarja(
       ohjelma_.Tila, ohjelma_.Satunnainen, [this] { return ui->Luku1SE->Arvo(); },
       [this] { return ui->Luku2SE->Arvo(); }, [this] { return ui->LukuSE->Arvo(); });
-  ikkunat_.KysymysForm->AloitaSarja();
-  ikkunat_.KysymysForm->Nayta();
+  AloitaSarjaKysymysikkunassa(ikkunat_);
   Sulje();
 }
 
 void TKertoTauluForm::TauluButtonClick() {
-  ikkunat_.KertoTaulu->Nayta();
+  Luotu(ikkunat_.KertoTaulu).Nayta();
 }
 
 }  // namespace nopsa

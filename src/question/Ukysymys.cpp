@@ -217,4 +217,10 @@ void TKysymysForm::VastausEditKeyDown(int nappain) {
   }
 }
 
+void AloitaSarjaKysymysikkunassa(TIkkunat& ikkunat) {
+  TKysymysForm& kysymys = Luotu(ikkunat.KysymysForm);
+  kysymys.AloitaSarja();
+  kysymys.Nayta();
+}
+
 }  // namespace nopsa

@@ -59,4 +59,8 @@ class TKysymysForm : public TLomake {
   TVihjeKytkin vihjeet_;
 };
 
+// How a set-up window starts its series: AloitaSarja on the question window,
+// then the window shown (which, when it was hidden, starts the series once more).
+void AloitaSarjaKysymysikkunassa(TIkkunat& ikkunat);
+
 }  // namespace nopsa

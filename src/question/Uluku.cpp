@@ -20,8 +20,7 @@ void TLukuForm::BitBtn1Click() {
   ohjelma_.Tila.SarjaAloitettu = true;
   // The field reads within 5 .. 100, so the count fits its byte.
   ohjelma_.Tila.TehtavienMaara = static_cast<std::uint8_t>(ui->LukuEdit->Arvo());
-  ikkunat_.KysymysForm->AloitaSarja();
-  ikkunat_.KysymysForm->Nayta();
+  AloitaSarjaKysymysikkunassa(ikkunat_);
   Sulje();
 }
 

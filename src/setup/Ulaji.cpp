@@ -26,14 +26,13 @@ TLaskuLajiForm::TLaskuLajiForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pa
 TLaskuLajiForm::~TLaskuLajiForm() = default;
 
 void TLaskuLajiForm::ParhaatBitBtnClick() {
-  ikkunat_.TuloksetForm->Nayta();
+  Luotu(ikkunat_.TuloksetForm).Nayta();
 }
 
 void TLaskuLajiForm::LaskeBitBtnClick() {
   ohjelma_.Tila.SarjaAloitettu = true;
   ohjelma_.Tila.LaskuLaji = static_cast<TLaskuLaji>(laji_.checkedId() + 1);
-  ikkunat_.KysymysForm->AloitaSarja();
-  ikkunat_.KysymysForm->Nayta();
+  AloitaSarjaKysymysikkunassa(ikkunat_);
 }
 
 // Sulje withdraws the right to record the running series; the close box only

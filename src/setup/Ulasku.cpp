@@ -171,11 +171,11 @@ void TLaskuForm::MalliButtonClick() {
 void TLaskuForm::LaskeBitBtnClick() {
   MalliButtonClick();
   TallennaAika();
-  ikkunat_.LukuForm->Nayta();
+  Luotu(ikkunat_.LukuForm).Nayta();
 }
 
 void TLaskuForm::ParhaatBitBtnClick() {
-  ikkunat_.TuloksetForm->Nayta();
+  Luotu(ikkunat_.TuloksetForm).Nayta();
 }
 
 void TLaskuForm::LopetusBitBtnClick() {

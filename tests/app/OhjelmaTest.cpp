@@ -270,9 +270,13 @@ class TOhjelmaTest : public QObject {
             ajo.ikkunat.KertoTauluForm && ajo.ikkunat.AlkeetForm && ajo.ikkunat.KertoTaulu);
     QVERIFY(Ikkuna("KertoTaulu"));
 
-    // Its command still writes its settings and opens nothing.
+    // Its command still writes its settings, and the error box tells that
+    // the window cannot be shown.
     Komenna(ajo.ikkunat.MainForm, QStringLiteral("IMTButton"));
     QCOMPARE(ajo.ohjelma.Tila.Sarja, srIM);
+    QCOMPARE(sovellus_.virheet.size(), 2);
+    QCOMPARE(sovellus_.virheet.last(),
+             QStringLiteral("Ikkunaa ei voi näyttää: sen luominen epäonnistui."));
   }
 
   void komennot_data() {
