@@ -8,6 +8,7 @@
 #include "app/Paaikkuna.h"
 #include "app/Uabout.h"
 #include "platform/QtDialogit.h"
+#include "platform/Sovellus.h"
 #include "practice/Ualkeet.h"
 #include "practice/Ukerto.h"
 #include "setup/Ulaji.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int AsiakasLeveys = 377;
 constexpr int AsiakasKorkeus = 175;
 
-
 }  // namespace
 
 TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
@@ -31,17 +31,21 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   // The client area lies below the menu bar.
   AsetaAsiakaskoko(AsiakasLeveys, AsiakasKorkeus + ui->MainMenu->sizeHint().height());
 
-  connect(ui->AlkeetButton, &QPushButton::clicked, this, &TMainForm::AlkeetButtonClick);
-  connect(ui->KertoTauluButton, &QPushButton::clicked, this, &TMainForm::KertoTauluButtonClick);
-  connect(ui->TVTButton, &QPushButton::clicked, this, &TMainForm::TVTehtavatBitBtnClick);
-  connect(ui->IMTButton, &QPushButton::clicked, this, &TMainForm::IMTehtavatBitBtnClick);
+  KytkeSuojattuna(ui->AlkeetButton, &QPushButton::clicked, this, &TMainForm::AlkeetButtonClick);
+  KytkeSuojattuna(ui->KertoTauluButton, &QPushButton::clicked, this,
+                  &TMainForm::KertoTauluButtonClick);
+  KytkeSuojattuna(ui->TVTButton, &QPushButton::clicked, this, &TMainForm::TVTehtavatBitBtnClick);
+  KytkeSuojattuna(ui->IMTButton, &QPushButton::clicked, this, &TMainForm::IMTehtavatBitBtnClick);
   connect(ui->SuljeButton, &QPushButton::clicked, this, &TMainForm::SuljeBitBtnClick);
-  connect(ui->MIAHarjoitukset, &QAction::triggered, this, &TMainForm::AlkeetButtonClick);
-  connect(ui->MIKTHarjoitukset, &QAction::triggered, this, &TMainForm::KertoTauluButtonClick);
-  connect(ui->MILaskeTVLaskut, &QAction::triggered, this, &TMainForm::TVTehtavatBitBtnClick);
-  connect(ui->MILaskeIMLaskut, &QAction::triggered, this, &TMainForm::IMTehtavatBitBtnClick);
+  KytkeSuojattuna(ui->MIAHarjoitukset, &QAction::triggered, this, &TMainForm::AlkeetButtonClick);
+  KytkeSuojattuna(ui->MIKTHarjoitukset, &QAction::triggered, this,
+                  &TMainForm::KertoTauluButtonClick);
+  KytkeSuojattuna(ui->MILaskeTVLaskut, &QAction::triggered, this,
+                  &TMainForm::TVTehtavatBitBtnClick);
+  KytkeSuojattuna(ui->MILaskeIMLaskut, &QAction::triggered, this,
+                  &TMainForm::IMTehtavatBitBtnClick);
   connect(ui->MISulje, &QAction::triggered, this, &TMainForm::SuljeBitBtnClick);
-  connect(ui->MITietoja, &QAction::triggered, this, &TMainForm::MITietojaClick);
+  KytkeSuojattuna(ui->MITietoja, &QAction::triggered, this, &TMainForm::MITietojaClick);
 
   ohjelma_.Tila.KelloKaytossa = false;
 }

@@ -46,7 +46,16 @@ bool TSovellus::Suojattuna(const std::function<void()>& tehtava) {
   }
 }
 
-void TSovellus::NaytaKasiteltavaVirhe() { NaytaVirhe(KasiteltavanVirheenTeksti()); }
+void Suojattuna(const std::function<void()>& kasittelija) {
+  if (auto* sovellus = qobject_cast<TSovellus*>(QCoreApplication::instance()))
+    sovellus->Suojattuna(kasittelija);
+  else
+    kasittelija();
+}
+
+void TSovellus::NaytaKasiteltavaVirhe() {
+  NaytaVirhe(KasiteltavanVirheenTeksti());
+}
 
 void TSovellus::NaytaVirhe(const QString& teksti) {
   QMessageBox laatikko(QMessageBox::Critical, SovelluksenOtsikko, teksti, QMessageBox::Ok);

@@ -42,6 +42,21 @@ class TSovellus : public QApplication {
   void NaytaKasiteltavaVirhe();
 };
 
+// Runs an event handler under the application's guard. A failure that leaves
+// the handler is shown in the error box right here, before it reaches Qt:
+// unwinding through Qt's own frames, which are built without exceptions, would
+// skip their clean-up.
+void Suojattuna(const std::function<void()>& kasittelija);
+
+// Connects a signal to a handler of the window that runs under the guard.
+template <class TLahettaja, class TSignaali, class TIkkuna>
+QMetaObject::Connection KytkeSuojattuna(TLahettaja* lahettaja, TSignaali signaali, TIkkuna* ikkuna,
+                                        void (TIkkuna::*kasittelija)()) {
+  return QObject::connect(lahettaja, signaali, ikkuna, [ikkuna, kasittelija] {
+    Suojattuna([ikkuna, kasittelija] { (ikkuna->*kasittelija)(); });
+  });
+}
+
 // The text shown for a failure that carries no text of its own.
 inline const QString TuntemattomanVirheenTeksti = QStringLiteral("Tuntematon virhe.");
 

@@ -1,5 +1,6 @@
 #include "practice/Ukerto.h"
 
+#include "platform/Sovellus.h"
 #include "practice/Kerto.h"
 #include "practice/Utaulu.h"
 #include "question/Ukysymys.h"
@@ -12,8 +13,8 @@ TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* 
   ui->setupUi(this);
   AsetaKehys(keKiintea);
   AsetaAsiakaskoko(381, 166);
-  connect(ui->JatkaButton, &QPushButton::clicked, this, &TKertoTauluForm::LaskeBitBtnClick);
-  connect(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);
+  KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TKertoTauluForm::LaskeBitBtnClick);
+  KytkeSuojattuna(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);
   connect(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTauluForm::Sulje);
   ui->JatkaButton->setFocus();
 

@@ -31,16 +31,6 @@ QColor MerkinnanVari(TMerkinnanVari vari) {
   return QColor(0, 128, 0);
 }
 
-// A failure that leaves a handler goes to the application error box. It is
-// caught here, before it reaches Qt: unwinding through Qt's own frames, which
-// are built without exceptions, would skip their clean-up.
-void Suojattuna(const std::function<void()>& kasittelija) {
-  if (auto* sovellus = qobject_cast<TSovellus*>(QCoreApplication::instance()))
-    sovellus->Suojattuna(kasittelija);
-  else
-    kasittelija();
-}
-
 }  // namespace
 
 TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
@@ -65,13 +55,16 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   ui->SpinButton1->AsetaKohde(ui->VastausEdit);
 
   const std::array<QRadioButton*, AskelKohtia> kohdat{
-      ui->VastausRadioGroup0, ui->VastausRadioGroup1, ui->VastausRadioGroup2, ui->VastausRadioGroup3,
-      ui->VastausRadioGroup4, ui->VastausRadioGroup5, ui->VastausRadioGroup6};
-  for (int k = 0; k < AskelKohtia; ++k) askeleet_->addButton(kohdat[static_cast<std::size_t>(k)], k);
+      ui->VastausRadioGroup0, ui->VastausRadioGroup1, ui->VastausRadioGroup2,
+      ui->VastausRadioGroup3, ui->VastausRadioGroup4, ui->VastausRadioGroup5,
+      ui->VastausRadioGroup6};
+  for (int k = 0; k < AskelKohtia; ++k)
+    askeleet_->addButton(kohdat[static_cast<std::size_t>(k)], k);
   NaytaValittuAskelSarkaimelle();
 
-  vihjeet_.Lisaa({ui->VastausEdit, ui->SpinButton1, ui->SpeedButton1, ui->KysymysLabel, ui->VastausGauge,
-                  ui->OikeinLabel, ui->VastausRadioGroup, ui->Panel3, ui->PisteetLabel});
+  vihjeet_.Lisaa({ui->VastausEdit, ui->SpinButton1, ui->SpeedButton1, ui->KysymysLabel,
+                  ui->VastausGauge, ui->OikeinLabel, ui->VastausRadioGroup, ui->Panel3,
+                  ui->PisteetLabel});
 
   Kello->setObjectName(QStringLiteral("Kello"));
   // The interval never changes: Qt would restart a running timer on setting it.
@@ -85,7 +78,8 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   connect(ui->SpeedButton1, &QPushButton::clicked, this, tarkistus);
   connect(ui->SuljeBitBtn, &QPushButton::clicked, this, &TKysymysForm::SuljeBitBtnClick);
   connect(ui->SpinButton1, &TSpinPainike::YlosNapsautettu, this, &TKysymysForm::SpinButton1UpClick);
-  connect(ui->SpinButton1, &TSpinPainike::AlasNapsautettu, this, &TKysymysForm::SpinButton1DownClick);
+  connect(ui->SpinButton1, &TSpinPainike::AlasNapsautettu, this,
+          &TKysymysForm::SpinButton1DownClick);
   // Only a change to another item counts; clicking the selected one changes nothing.
   connect(askeleet_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
     if (!valittu) return;
@@ -127,7 +121,9 @@ void TKysymysForm::KaynnistaKello() {
   if (isActiveWindow() && !Kello->isActive()) Kello->start();
 }
 
-void TKysymysForm::AloitaSarja() { Kirjoita(kulku_.AloitaSarja()); }
+void TKysymysForm::AloitaSarja() {
+  Kirjoita(kulku_.AloitaSarja());
+}
 
 void TKysymysForm::SeuraavaBitBtnClick() {
   // The end of a series is on screen before its best list asks a name, and
@@ -148,9 +144,13 @@ void TKysymysForm::FormShow() {
   ui->VastausEdit->setFocus();
 }
 
-void TKysymysForm::FormActivate() { KaynnistaKello(); }
+void TKysymysForm::FormActivate() {
+  KaynnistaKello();
+}
 
-void TKysymysForm::FormDeactivate() { Kello->stop(); }
+void TKysymysForm::FormDeactivate() {
+  Kello->stop();
+}
 
 void TKysymysForm::SuljeBitBtnClick() {
   Kello->stop();
@@ -158,11 +158,17 @@ void TKysymysForm::SuljeBitBtnClick() {
   Sulje();
 }
 
-void TKysymysForm::SpinButton1UpClick() { Kirjoita(kulku_.NostaVastausta()); }
+void TKysymysForm::SpinButton1UpClick() {
+  Kirjoita(kulku_.NostaVastausta());
+}
 
-void TKysymysForm::SpinButton1DownClick() { Kirjoita(kulku_.LaskeVastausta()); }
+void TKysymysForm::SpinButton1DownClick() {
+  Kirjoita(kulku_.LaskeVastausta());
+}
 
-void TKysymysForm::VastausRadioGroupClick() { kulku_.ValitseAskel(askeleet_->checkedId()); }
+void TKysymysForm::VastausRadioGroupClick() {
+  kulku_.ValitseAskel(askeleet_->checkedId());
+}
 
 // The step choice is one tab stop that lands on the selected item; Qt would
 // land on the first item of the group. The arrow keys still move among all.
@@ -176,7 +182,9 @@ void TKysymysForm::ValitseAskel(int kohta) {
   VastausRadioGroupClick();
 }
 
-void TKysymysForm::OhjeCBoxClick() { vihjeet_.Kytke(ui->OhjeCBox->isChecked()); }
+void TKysymysForm::OhjeCBoxClick() {
+  vihjeet_.Kytke(ui->OhjeCBox->isChecked());
+}
 
 bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   // The keys of the answer box act first; the box still gets every key.

@@ -1,5 +1,6 @@
 #include "question/Uluku.h"
 
+#include "platform/Sovellus.h"
 #include "question/Ukysymys.h"
 #include "ui_Uluku.h"
 
@@ -10,7 +11,7 @@ TLukuForm::TLukuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   ui->setupUi(this);
   AsetaKehys(keDialogi, true);
   AsetaAsiakaskoko(222, 146);
-  connect(ui->JatkaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn1Click);
+  KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn1Click);
   connect(ui->PeruutaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn2Click);
 }
 

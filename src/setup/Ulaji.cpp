@@ -1,6 +1,7 @@
 #include "setup/Ulaji.h"
 
 #include "engine/Uparhaat.h"
+#include "platform/Sovellus.h"
 #include "question/Ukysymys.h"
 #include "ui_Ulaji.h"
 
@@ -18,8 +19,9 @@ TLaskuLajiForm::TLaskuLajiForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pa
   laji_.addButton(ui->RadioGroup1Item3, 2);
   laji_.addButton(ui->RadioGroup1Item4, 3);
 
-  connect(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuLajiForm::ParhaatBitBtnClick);
-  connect(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuLajiForm::LaskeBitBtnClick);
+  KytkeSuojattuna(ui->ParhaatButton, &QPushButton::clicked, this,
+                  &TLaskuLajiForm::ParhaatBitBtnClick);
+  KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuLajiForm::LaskeBitBtnClick);
   connect(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuLajiForm::SuljeBitBtnClick);
 }
 

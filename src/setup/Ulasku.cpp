@@ -5,6 +5,7 @@
 
 #include "engine/Parhaat.h"
 #include "engine/Uparhaat.h"
+#include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"
 #include "ui_Ulasku.h"
@@ -45,8 +46,8 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   connect(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
   connect(ui->OhjeCBox, &QCheckBox::toggled, this, &TLaskuForm::OhjeCBoxClick);
   connect(ui->MalliButton, &QPushButton::clicked, this, &TLaskuForm::MalliButtonClick);
-  connect(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuForm::LaskeBitBtnClick);
-  connect(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuForm::ParhaatBitBtnClick);
+  KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuForm::LaskeBitBtnClick);
+  KytkeSuojattuna(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuForm::ParhaatBitBtnClick);
   connect(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuForm::LopetusBitBtnClick);
 
   THarjoitusTila& tila = ohjelma_.Tila;
