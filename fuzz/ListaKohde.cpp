@@ -217,8 +217,8 @@ class TAjo {
     if (testi::LueTavut(polku) != (kirjoitetaan ? ListanTavut(muistissa) : std::string(tavut_)))
       return kirjoitetaan ? "the file written is not the bytes of the list"
                           : "a list that did not change was written";
-    TLista luettu;
-    if (LueLista(polku, luettu) != ltLuettu || luettu != muistissa)
+    std::string luettu;
+    if (LueTiedosto(polku, luettu) != ltLuettu || JaaRiveiksi(luettu) != muistissa)
       return "the file read back is not the list in memory line for line";
     if (testi::Nimet(kansio_) !=
         std::set<std::string>{std::string(IMTiedosto), std::string(TVTiedosto)})

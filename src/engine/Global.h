@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ using TLajiTaulu = std::array<std::array<T, Operandeja + 1>, LaskuLajeja + 1>;
 // A best list: 200 lines of Windows-1252 text, a name line and a score line per entry.
 using TLista = std::vector<std::string>;
 
+// What this run knows of a best list's file. Another copy of the program may
+// record results into the same file meanwhile: at the end, a file that no
+// longer holds the bytes known here takes this run's entries in, instead of
+// being written over.
+struct TListanTiedosto {
+  std::optional<std::string> Tavut;  // as loaded or last written; none: never known
+  TLista Kirjatut;  // the entries recorded in this run, oldest first: name line, score line
+};
+
 struct THarjoitusTila {
   TSarja Sarja = srEiValittu;
   bool SarjaAloitettu = false;  // a finished series may be offered to its best list
@@ -50,7 +60,7 @@ struct THarjoitusTila {
   TLajiTaulu<bool> Desimaali{};
   TLajiTaulu<bool> Miinus{};
   std::array<Reaali, Operandeja + 1> Luvut{};  // IM operands [1..5]
-  Reaali Luku1 = 0;  // TV and drill operands
+  Reaali Luku1 = 0;                            // TV and drill operands
   Reaali Luku2 = 0;
   std::string YhteenTeksti;  // expression texts, at most 100 characters
   std::string VahennysTeksti;
@@ -64,8 +74,10 @@ struct THarjoitusTila {
   bool KelloKaytossa = false;
   std::int32_t KuluneetSekunnit = 0;
   std::uint16_t VastausAika = 0;  // seconds per task
-  TLista IMParhaat;  // LaskuA.dat
-  TLista TVParhaat;  // LaskuB.dat
+  TLista IMParhaat;               // LaskuA.dat
+  TLista TVParhaat;               // LaskuB.dat
+  TListanTiedosto IMLevylla;
+  TListanTiedosto TVLevylla;
   std::string Nimi;  // last name entered (Windows-1252), never written to a file
   bool AlleNollan = false;
 };

@@ -1,10 +1,5 @@
 #include "engine/Parhaat.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstddef>
 
 #include "engine/Numerot.h"
@@ -17,13 +12,14 @@ namespace {
 struct TListanKuvaus {
   TLista THarjoitusTila::*Lista;
   bool THarjoitusTila::*Muuttunut;
+  TListanTiedosto THarjoitusTila::*Levylla;
   std::string_view Tiedosto;
 };
 
 constexpr TListanKuvaus IMLista{&THarjoitusTila::IMParhaat, &THarjoitusTila::IMParhaatMuuttunut,
-                                IMTiedosto};
+                                &THarjoitusTila::IMLevylla, IMTiedosto};
 constexpr TListanKuvaus TVLista{&THarjoitusTila::TVParhaat, &THarjoitusTila::TVParhaatMuuttunut,
-                                TVTiedosto};
+                                &THarjoitusTila::TVLevylla, TVTiedosto};
 
 constexpr int Merkintoja = 100;
 constexpr std::size_t ListanRiveja = 2 * Merkintoja;
@@ -82,18 +78,28 @@ void OletusParhaat(THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
 void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
                 const std::filesystem::path& kansio, TDialogit& dialogit) {
   TLista& lista = tila.*kuvaus.Lista;
+  TListanTiedosto& levylla = tila.*kuvaus.Levylla;
+  levylla = {};
   const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
-  switch (LueLista(tiedosto, lista)) {
+  std::string tavut;
+  switch (LueTiedosto(tiedosto, tavut)) {
     case ltLuettu:
+      lista = JaaRiveiksi(tavut);
+      levylla.Tavut = std::move(tavut);
       break;
     case ltEiAukea:
+      lista.clear();
       dialogit.Viesti(KadonnutAlussa(kuvaus));
       OletusParhaat(tila, kuvaus);
-      if (!KirjoitaLista(tiedosto, lista)) dialogit.Viesti(TallennusEpaonnistui(kuvaus));
+      if (KirjoitaLista(tiedosto, lista))
+        levylla.Tavut = ListanTavut(lista);
+      else
+        dialogit.Viesti(TallennusEpaonnistui(kuvaus));
       break;
     case ltLukuvirhe:
       // The file is there but unreadable now; writing the default list over it
       // could destroy results that a later start could still read.
+      lista.clear();
       dialogit.Viesti(KadonnutAlussa(kuvaus));
       OletusParhaat(tila, kuvaus);
       break;
@@ -101,28 +107,86 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   tila.*kuvaus.Muuttunut = false;
 }
 
+// The first of the 100 entries whose score is below the points, 0 for none:
+// an equal score keeps the older entry above the new one. Only the first 100
+// entries count, however long the list is. A score line that is no number
+// raises EMuunnosVirhe.
+int Sija(const TLista& lista, std::int32_t pisteet) {
+  for (int r = 1; r <= Merkintoja; ++r)
+    if (TekstiKokonaisluvuksi(lista[2 * r - 1]) < pisteet) return r;
+  return 0;
+}
+
+// The list keeps its length: the last two lines drop out, for a list of 200
+// lines the former entry 100.
+void LisaaSijalle(TLista& lista, int sija, const std::string& nimirivi,
+                  const std::string& pisterivi) {
+  lista.insert(lista.begin() + 2 * (sija - 1), {nimirivi, pisterivi});
+  lista.pop_back();
+  lista.pop_back();
+}
+
+// A list another copy of the program could have written: its 100 entries with
+// a number in every score line.
+bool OnKelvollinenLista(const TLista& lista) {
+  if (lista.size() < ListanRiveja) return false;
+  try {
+    Sija(lista, 0);
+    return true;
+  } catch (const EMuunnosVirhe&) {
+    return false;
+  }
+}
+
+// The list to write at the end: this run's own, unless the file holds another
+// readable list than the one this run knew; then that list with this run's
+// entries put in, each as recording would have put it there.
+TLista Kirjoitettava(const THarjoitusTila& tila, const TListanKuvaus& kuvaus,
+                     const std::filesystem::path& tiedosto) {
+  const TLista& oma = tila.*kuvaus.Lista;
+  const TListanTiedosto& tunnettu = tila.*kuvaus.Levylla;
+  std::string tavut;
+  if (!tunnettu.Tavut || LueTiedosto(tiedosto, tavut) != ltLuettu || tavut == *tunnettu.Tavut)
+    return oma;
+  TLista levylla = JaaRiveiksi(tavut);
+  if (!OnKelvollinenLista(levylla)) return oma;
+  for (std::size_t i = 0; i + 1 < tunnettu.Kirjatut.size(); i += 2) {
+    const std::string& pisterivi = tunnettu.Kirjatut[i + 1];
+    if (const int sija = Sija(levylla, TekstiKokonaisluvuksi(pisterivi)))
+      LisaaSijalle(levylla, sija, tunnettu.Kirjatut[i], pisterivi);
+  }
+  return levylla;
+}
+
 void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
-                   const std::filesystem::path& kansio, TDialogit& dialogit) {
-  if (tila.*kuvaus.Muuttunut && !KirjoitaLista(kansio / kuvaus.Tiedosto, tila.*kuvaus.Lista))
-    dialogit.Viesti(TallennusEpaonnistui(kuvaus));
+                   const std::filesystem::path& kansio, TDialogit& dialogit,
+                   std::chrono::milliseconds lukonOdotus) {
+  if (tila.*kuvaus.Muuttunut) {
+    const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
+    // Held from the read to the rename: another copy ending at the same moment
+    // reads the file only after this one has written it.
+    const TLukko lukko(tiedosto, lukonOdotus);
+    const TLista lista = Kirjoitettava(tila, kuvaus, tiedosto);
+    if (KirjoitaLista(tiedosto, lista))
+      tila.*kuvaus.Levylla = {ListanTavut(lista), {}};
+    else
+      dialogit.Viesti(TallennusEpaonnistui(kuvaus));
+  }
   TLista().swap(tila.*kuvaus.Lista);
   // The released list is empty: a second save must not write it over the file.
   tila.*kuvaus.Muuttunut = false;
 }
 
-void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, TDialogit& dialogit) {
-  if (!tila.SarjaAloitettu) return;
+void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const THarjoitusTila& sarja,
+                 TDialogit& dialogit) {
+  if (!sarja.SarjaAloitettu) return;
+  tila.Pisteet = sarja.Pisteet;
   TLista& lista = tila.*kuvaus.Lista;
   if (lista.size() < ListanRiveja) {
     dialogit.Viesti(KadonnutKirjattaessa(kuvaus));
     OletusParhaat(tila, kuvaus);
   }
-
-  // Only the first 100 entries count, however long the list is; an equal
-  // score keeps the older entry above the new one.
-  int sija = 0;
-  for (int r = 1; r <= Merkintoja && sija == 0; ++r)
-    if (TekstiKokonaisluvuksi(lista[2 * r - 1]) < tila.Pisteet) sija = r;
+  const int sija = Sija(lista, sarja.Pisteet);
   if (sija == 0) return;
 
   const std::optional<std::string> nimi = dialogit.KysyNimi(tila.Nimi);
@@ -133,58 +197,15 @@ void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, TDialogit& d
   tila.Nimi = IlmanOhjausmerkkeja(*nimi);
   tila.Nimi.resize(NimikentanPituus, ' ');
 
-  const auto paikka = lista.begin() + 2 * (sija - 1);
-  lista.insert(
-      paikka, {std::string(LajinMerkki(tila.LaskuLaji)) + tila.Nimi, std::to_string(tila.Pisteet)});
-  // The list keeps its length: the last two lines drop out, for a list of 200
-  // lines the former entry 100.
-  lista.pop_back();
-  lista.pop_back();
+  const std::string nimirivi = std::string(LajinMerkki(sarja.LaskuLaji)) + tila.Nimi;
+  const std::string pisterivi = std::to_string(sarja.Pisteet);
+  LisaaSijalle(lista, sija, nimirivi, pisterivi);
+  TLista& kirjatut = (tila.*kuvaus.Levylla).Kirjatut;
+  kirjatut.push_back(nimirivi);
+  kirjatut.push_back(pisterivi);
 
-  dialogit.Viesti("Pistemäärällä " + std::to_string(tila.Pisteet) + " pääsit sijaluvulle " +
-                  std::to_string(sija) + ".");
-}
-
-bool KirjoitaKaikki(int kahva, std::string_view tavut) {
-  while (!tavut.empty()) {
-    const ssize_t kirjoitettu = write(kahva, tavut.data(), tavut.size());
-    if (kirjoitettu < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    tavut.remove_prefix(static_cast<std::size_t>(kirjoitettu));
-  }
-  return true;
-}
-
-// Writes, flushes to disk and closes; false if any of these fails.
-bool KirjoitaJaSulje(int kahva, std::string_view tavut) {
-  const bool kirjoitettu = KirjoitaKaikki(kahva, tavut) && fsync(kahva) == 0;
-  return close(kahva) == 0 && kirjoitettu;
-}
-
-// Claims room for the whole list in the file. Only a clear "no room" counts:
-// a file system that cannot reserve space is written as before.
-bool LevyllaTilaa(int kahva, off_t koko) {
-  if (koko == 0) return true;
-  const int virhe = posix_fallocate(kahva, 0, koko);
-  return virhe != ENOSPC && virhe != EFBIG && virhe != EDQUOT;
-}
-
-// The old way, for a folder that takes no new file (a shared classroom folder
-// where only the list files themselves are writable). The room for the new
-// list is claimed before the old one is cut, so a full disk refuses the write
-// and leaves the old list whole instead of the start of the new one. Opened
-// for reading too: where the reservation is emulated, it reads the file.
-bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut) {
-  const int kahva = open(tiedosto.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (kahva < 0) return false;
-  const auto koko = static_cast<off_t>(tavut.size());
-  if (!LevyllaTilaa(kahva, koko) || ftruncate(kahva, koko) != 0) {
-    close(kahva);
-    return false;
-  }
-  return KirjoitaJaSulje(kahva, tavut);
+  dialogit.Viesti("Pistemäärällä " + pisterivi + " pääsit sijaluvulle " + std::to_string(sija) +
+                  ".");
 }
 
 }  // namespace
@@ -209,66 +230,8 @@ std::string ListanTavut(const TLista& lista) {
   return tavut;
 }
 
-TLukuTulos LueLista(const std::filesystem::path& tiedosto, TLista& lista) {
-  lista.clear();
-  // Not blocking, and only an ordinary file is read: a named pipe in the list's
-  // place would stop the start at the open, a device would never end.
-  const int kahva = open(tiedosto.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (kahva < 0) return ltEiAukea;
-  struct stat tiedot {};
-  if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode)) {
-    close(kahva);
-    return ltLukuvirhe;
-  }
-  std::string tavut;
-  char puskuri[65536];
-  for (;;) {
-    const ssize_t luettu = read(kahva, puskuri, sizeof puskuri);
-    if (luettu == 0) break;
-    if (luettu < 0) {
-      if (errno == EINTR) continue;
-      close(kahva);
-      return ltLukuvirhe;
-    }
-    tavut.append(puskuri, static_cast<std::size_t>(luettu));
-  }
-  close(kahva);
-  lista = JaaRiveiksi(tavut);
-  return ltLuettu;
-}
-
 bool KirjoitaLista(const std::filesystem::path& tiedosto, const TLista& lista) {
-  const std::string tavut = ListanTavut(lista);
-  struct stat vanha {};
-  const bool onOlemassa = stat(tiedosto.c_str(), &vanha) == 0;
-  // Renaming over a file needs only a writable folder, so a file the user made
-  // read-only would be replaced anyway; it is refused here as a direct write is.
-  if (onOlemassa && access(tiedosto.c_str(), W_OK) != 0) return false;
-
-  // The process id keeps two programs sharing the folder off each other's file.
-  std::filesystem::path valiaikainen = tiedosto;
-  valiaikainen += "." + std::to_string(getpid()) + ".tmp";
-  int kahva = open(valiaikainen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (kahva < 0 && errno == EEXIST) {
-    // Left over from an earlier run that stopped mid-write with the same id.
-    unlink(valiaikainen.c_str());
-    kahva = open(valiaikainen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  }
-  if (kahva < 0) {
-    // Only a folder that refuses new files falls back; after any other failure
-    // (a full disk) truncating the file in place would lose it.
-    if (errno == EACCES || errno == EPERM) return KirjoitaPaikalleen(tiedosto, tavut);
-    return false;
-  }
-  // The replacement keeps the old file's permissions, as a write in place
-  // would: a list shared by a class stays writable for the others. A file
-  // system without permissions may refuse; the list is still worth writing.
-  if (onOlemassa) static_cast<void>(fchmod(kahva, vanha.st_mode & 07777));
-  if (!KirjoitaJaSulje(kahva, tavut) || rename(valiaikainen.c_str(), tiedosto.c_str()) != 0) {
-    unlink(valiaikainen.c_str());
-    return false;
-  }
-  return true;
+  return KorvaaTiedosto(tiedosto, ListanTavut(lista));
 }
 
 void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit) {
@@ -276,10 +239,10 @@ void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDi
   LataaLista(tila, TVLista, kansio, dialogit);
 }
 
-void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio,
-                     TDialogit& dialogit) {
-  TallennaLista(tila, IMLista, kansio, dialogit);
-  TallennaLista(tila, TVLista, kansio, dialogit);
+void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
+                     std::chrono::milliseconds lukonOdotus) {
+  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus);
+  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus);
 }
 
 void OletusIMParhaat(THarjoitusTila& tila) {
@@ -290,10 +253,16 @@ void OletusTVParhaat(THarjoitusTila& tila) {
 }
 
 void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit) {
-  KirjaaTulos(tila, TVLista, dialogit);
+  KirjaaTulos(tila, TVLista, tila, dialogit);
 }
 void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit) {
-  KirjaaTulos(tila, IMLista, dialogit);
+  KirjaaTulos(tila, IMLista, tila, dialogit);
+}
+void KirjaaTVTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit) {
+  KirjaaTulos(tila, TVLista, sarja, dialogit);
+}
+void KirjaaIMTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit) {
+  KirjaaTulos(tila, IMLista, sarja, dialogit);
 }
 
 }  // namespace nopsa

@@ -2,12 +2,14 @@
 // step that runs when a competition series ends.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/Dialogit.h"
 #include "engine/Global.h"
+#include "engine/Tiedostot.h"
 
 namespace nopsa {
 
@@ -18,9 +20,17 @@ inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
 // opened is rebuilt as the default list and written at once, with a message.
 void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit);
 
-// Writes each changed list back and releases both lists.
-void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio,
-                     TDialogit& dialogit);
+// How long the end waits for another copy of the program that is writing the
+// same list, before it writes all the same.
+inline constexpr std::chrono::milliseconds ListanLukonOdotus{3000};
+
+// Writes each changed list back and releases both lists. Each file is locked
+// and read again first: if another copy of the program has changed it since
+// this run loaded or wrote it, the entries recorded in this run are put into
+// the list found there, by the rank rule of recording, and that list is
+// written; a file gone or no longer a readable list gets this run's list.
+void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
+                     std::chrono::milliseconds lukonOdotus = ListanLukonOdotus);
 
 // Append the 100 default entries and set the list's changed flag.
 void OletusIMParhaat(THarjoitusTila& tila);
@@ -30,6 +40,11 @@ void OletusTVParhaat(THarjoitusTila& tila);
 // number raises EMuunnosVirhe to the caller.
 void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit);
 void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit);
+// The same for a series that ran on a record of its own: whether it was
+// started, its points and its operation are read from sarja; the list, its
+// flags and Nimi are the program's, in tila. The points become tila's too.
+void KirjaaTVTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
+void KirjaaIMTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
 
 // The list files one step at a time, for tests and the file fuzz target.
 
@@ -41,19 +56,8 @@ TLista JaaRiveiksi(std::string_view tavut);
 // The bytes of a list file: every line followed by CR LF, the last one too.
 std::string ListanTavut(const TLista& lista);
 
-enum TLukuTulos {
-  ltLuettu,     // the file was read whole into the list
-  ltEiAukea,    // missing, or access refused: the list is rebuilt and written
-  ltLukuvirhe,  // opened but could not be read (a folder, a pipe, an I/O error)
-};
-
-// Reads the whole file into lista (emptied first); on a failure lista is empty.
-TLukuTulos LueLista(const std::filesystem::path& tiedosto, TLista& lista);
-
-// Writes the list to the file; false if it could not be written. The file is
-// replaced through a flushed temporary file beside it, so a failure never
-// leaves half a list; a read-only file is not replaced. Where the folder takes
-// no new file the file is written in place.
+// Writes the list to the file as KorvaaTiedosto does; false if it could not be
+// written.
 bool KirjoitaLista(const std::filesystem::path& tiedosto, const TLista& lista);
 
 }  // namespace nopsa

@@ -1,0 +1,179 @@
+#include "engine/Tiedostot.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <thread>
+
+namespace nopsa {
+
+namespace {
+
+bool KirjoitaKaikki(int kahva, std::string_view tavut) {
+  while (!tavut.empty()) {
+    const ssize_t kirjoitettu = write(kahva, tavut.data(), tavut.size());
+    if (kirjoitettu < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    tavut.remove_prefix(static_cast<std::size_t>(kirjoitettu));
+  }
+  return true;
+}
+
+// Writes, flushes to disk and closes; false if any of these fails.
+bool KirjoitaJaSulje(int kahva, std::string_view tavut) {
+  const bool kirjoitettu = KirjoitaKaikki(kahva, tavut) && fsync(kahva) == 0;
+  return close(kahva) == 0 && kirjoitettu;
+}
+
+// A rename is only on disk once the folder that holds the name is. A file
+// system that cannot flush a folder has nothing more to do, so a failure here
+// changes nothing: the list itself is written.
+void TyhjennaKansio(const std::filesystem::path& kansio) {
+  const int kahva = open(kansio.empty() ? "." : kansio.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (kahva < 0) return;
+  static_cast<void>(fsync(kahva));
+  close(kahva);
+}
+
+// Claims room for the whole file. Only a clear "no room" counts: a file system
+// that cannot reserve space is written as before.
+bool LevyllaTilaa(int kahva, off_t koko) {
+  if (koko == 0) return true;
+  const int virhe = posix_fallocate(kahva, 0, koko);
+  return virhe != ENOSPC && virhe != EFBIG && virhe != EDQUOT;
+}
+
+// The old way, for a folder that takes no new file (a shared classroom folder
+// where only the list files themselves are writable). The room for the new
+// bytes is claimed before the old ones are cut, so a full disk refuses the
+// write and leaves the old file whole instead of the start of the new one.
+// Opened for reading too: where the reservation is emulated, it reads the file.
+bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut) {
+  const int kahva = open(tiedosto.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (kahva < 0) return false;
+  const auto koko = static_cast<off_t>(tavut.size());
+  if (!LevyllaTilaa(kahva, koko) || ftruncate(kahva, koko) != 0) {
+    close(kahva);
+    return false;
+  }
+  return KirjoitaJaSulje(kahva, tavut);
+}
+
+bool SamaTiedosto(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// An open-file-description lock: unlike a classic POSIX lock it is not lost
+// when this process closes another handle of the same file (the write in
+// place does), and it reaches the server on NFS and SMB mounts.
+bool LukitseKahva(int kahva) {
+  struct flock lukitus {};
+  lukitus.l_type = F_WRLCK;
+  lukitus.l_whence = SEEK_SET;
+  return fcntl(kahva, F_OFD_SETLK, &lukitus) == 0;
+}
+
+}  // namespace
+
+TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut) {
+  tavut.clear();
+  // Not blocking, and only an ordinary file is read: a named pipe in the file's
+  // place would stop the program at the open, a device would never end.
+  const int kahva = open(tiedosto.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (kahva < 0) return ltEiAukea;
+  struct stat tiedot {};
+  if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode)) {
+    close(kahva);
+    return ltLukuvirhe;
+  }
+  char puskuri[65536];
+  for (;;) {
+    const ssize_t luettu = read(kahva, puskuri, sizeof puskuri);
+    if (luettu == 0) break;
+    if (luettu < 0) {
+      if (errno == EINTR) continue;
+      close(kahva);
+      tavut.clear();
+      return ltLukuvirhe;
+    }
+    tavut.append(puskuri, static_cast<std::size_t>(luettu));
+  }
+  close(kahva);
+  return ltLuettu;
+}
+
+bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavut) {
+  struct stat vanha {};
+  const bool onOlemassa = stat(tiedosto.c_str(), &vanha) == 0;
+  // Renaming over a file needs only a writable folder, so a file the user made
+  // read-only would be replaced anyway; it is refused here as a direct write is.
+  if (onOlemassa && access(tiedosto.c_str(), W_OK) != 0) return false;
+
+  // The process id keeps two programs sharing the folder off each other's file.
+  std::filesystem::path valiaikainen = tiedosto;
+  valiaikainen += "." + std::to_string(getpid()) + ".tmp";
+  int kahva = open(valiaikainen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (kahva < 0 && errno == EEXIST) {
+    // Left over from an earlier run that stopped mid-write with the same id.
+    unlink(valiaikainen.c_str());
+    kahva = open(valiaikainen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  }
+  if (kahva < 0) {
+    // Only a folder that refuses new files falls back; after any other failure
+    // (a full disk) truncating the file in place would lose it.
+    if (errno == EACCES || errno == EPERM) return KirjoitaPaikalleen(tiedosto, tavut);
+    return false;
+  }
+  // The replacement keeps the old file's permissions, as a write in place
+  // would: a list shared by a class stays writable for the others. A file
+  // system without permissions may refuse; the file is still worth writing.
+  if (onOlemassa) static_cast<void>(fchmod(kahva, vanha.st_mode & 07777));
+  if (!KirjoitaJaSulje(kahva, tavut) || rename(valiaikainen.c_str(), tiedosto.c_str()) != 0) {
+    unlink(valiaikainen.c_str());
+    return false;
+  }
+  TyhjennaKansio(tiedosto.parent_path());
+  return true;
+}
+
+TLukko::TLukko(const std::filesystem::path& tiedosto, std::chrono::milliseconds odotus) {
+  const auto raja = std::chrono::steady_clock::now() + odotus;
+  for (;;) {
+    // Opened for writing, as a write lock needs; a read-only file is refused
+    // by the write anyway.
+    const int kahva = open(tiedosto.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (kahva < 0) return;
+    struct stat auki {};
+    if (fstat(kahva, &auki) != 0 || !S_ISREG(auki.st_mode)) {
+      close(kahva);
+      return;
+    }
+    if (LukitseKahva(kahva)) {
+      // The holder before may have replaced the file while this copy waited:
+      // then the lock is on the old file, and the new one is locked instead.
+      struct stat nyt {};
+      if (stat(tiedosto.c_str(), &nyt) == 0 && SamaTiedosto(auki, nyt)) {
+        kahva_ = kahva;
+        return;
+      }
+      close(kahva);
+      if (std::chrono::steady_clock::now() >= raja) return;
+      continue;
+    }
+    const int virhe = errno;
+    close(kahva);
+    if ((virhe != EAGAIN && virhe != EACCES) || std::chrono::steady_clock::now() >= raja) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+TLukko::~TLukko() {
+  if (kahva_ >= 0) close(kahva_);
+}
+
+}  // namespace nopsa

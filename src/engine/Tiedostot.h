@@ -1,0 +1,48 @@
+// The file work of the best lists: reading a file whole, replacing it so that
+// it is never left half-written, and an advisory lock that keeps two copies of
+// the program from writing the same list at the same moment.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace nopsa {
+
+enum TLukuTulos {
+  ltLuettu,     // the file was read whole
+  ltEiAukea,    // missing, or access refused
+  ltLukuvirhe,  // opened but could not be read (a folder, a pipe, an I/O error)
+};
+
+// Reads an ordinary file whole into tavut (emptied first; empty on a failure).
+TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut);
+
+// Replaces the file with tavut; false if it could not be written. The bytes go
+// to a flushed temporary file beside it, which is renamed over the file and the
+// folder flushed, so a failure or a power cut leaves the old file or the new
+// one, never half of either. A read-only file is not replaced. Where the folder
+// takes no new file, the file is written in place, its room claimed before the
+// old bytes are cut.
+bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavut);
+
+// An exclusive advisory lock on an existing file, held until the object goes.
+// It waits for another holder at most the given time and then gives up; a
+// missing file, or one on a file system without locks, is not locked either.
+// The program goes on in every case: the lock only narrows the moment in which
+// two copies could interleave their reads and writes.
+class TLukko {
+ public:
+  TLukko(const std::filesystem::path& tiedosto, std::chrono::milliseconds odotus);
+  ~TLukko();
+  TLukko(const TLukko&) = delete;
+  TLukko& operator=(const TLukko&) = delete;
+
+  bool Lukittu() const { return kahva_ >= 0; }
+
+ private:
+  int kahva_ = -1;
+};
+
+}  // namespace nopsa
