@@ -209,8 +209,8 @@ void TallennaBench(benchmark::State& state) {
 void LueListaBench(benchmark::State& state) {
   TAjo ajo;
   const auto tiedosto = ajo.ohjelma.ListaKansio / IMTiedosto;
-  TLista lista;
-  Mittaa(state, EiMitaan, [&] { benchmark::DoNotOptimize(LueLista(tiedosto, lista)); });
+  std::string tavut;
+  Mittaa(state, EiMitaan, [&] { benchmark::DoNotOptimize(LueTiedosto(tiedosto, tavut)); });
 }
 
 TLista OletusLista() {
