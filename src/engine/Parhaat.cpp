@@ -179,7 +179,7 @@ void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
 
 void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const THarjoitusTila& sarja,
                  TDialogit& dialogit) {
-  if (!sarja.SarjaAloitettu) return;
+  if (!tila.SarjaAloitettu) return;
   tila.Pisteet = sarja.Pisteet;
   TLista& lista = tila.*kuvaus.Lista;
   if (lista.size() < ListanRiveja) {

@@ -40,9 +40,9 @@ void OletusTVParhaat(THarjoitusTila& tila);
 // number raises EMuunnosVirhe to the caller.
 void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit);
 void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit);
-// The same for a series that ran on a record of its own: whether it was
-// started, its points and its operation are read from sarja; the list, its
-// flags and Nimi are the program's, in tila. The points become tila's too.
+// The same for a series that ran on a record of its own: its points and its
+// operation are read from sarja; the permission to record, the list, its flag
+// and Nimi are the program's, in tila. The points become tila's too.
 void KirjaaTVTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
 void KirjaaIMTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
 

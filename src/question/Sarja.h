@@ -46,8 +46,8 @@ struct TEdellinen {
 // What an operation changed on screen. A field without a value leaves its
 // control as it is: the answer box, for one, keeps what the user typed.
 struct TNaytettava {
-  std::optional<std::string> Kysymys;          // the question label
-  std::optional<std::string> Vastaus;          // the answer box
+  std::optional<std::string> Kysymys;  // the question label
+  std::optional<std::string> Vastaus;  // the answer box
   std::optional<TMerkinta> Merkinta;
   std::optional<std::string> Pisteet;
   std::optional<TEdellinen> Edellinen;
@@ -83,10 +83,14 @@ class TSarjanKulku {
  public:
   TSarjanKulku(THarjoitusTila& tila, TSatunnainen& satunnainen, TDialogit& dialogit);
 
-  // Starts, or starts again, the series the exercise state describes.
+  // Starts, or starts again, the series the exercise state describes. The
+  // series runs on a record of its own, taken from the exercise state here:
+  // its kind, its operation and operands, its points rule, clock, answer time
+  // and list stay as they were at its start, whatever the other windows write
+  // meanwhile (only the permission to record its result is read at its end).
+  // The exercise state is told the task number, the answer, the points, the
+  // elapsed seconds and the question as they change.
   TNaytettava AloitaSarja();
-  // Draws the next question and shows its line.
-  TNaytettava SeuraavaKysymys();
 
   // The answer check runs in two calls, so that the window can show the end of
   // a series before its best list asks a name or reports a broken list:
@@ -111,18 +115,28 @@ class TSarjanKulku {
   // operation has a decimal operand, otherwise whole numbers.
   std::string NaytaVastaus() const;
 
+  // The record the running series reads. Tests place a known question in it.
+  THarjoitusTila& SarjanTila() { return sarja_; }
+  const THarjoitusTila& SarjanTila() const { return sarja_; }
+
   bool SarjaValmis() const { return sarjaValmis_; }
   std::int32_t PisteSumma() const { return pisteSumma_; }
   Reaali VastausAskel() const { return vastausAskel_; }
 
  private:
+  static THarjoitusTila Asetuksista(const THarjoitusTila& tila);
+  void Kerro();
+  TNaytettava Aloita();
+  TNaytettava Tarkista(std::string_view teksti);
+  TNaytettava SeuraavaKysymys();
   std::string Muotoile(Reaali arvo) const;
-  TNaytettava VastausNakyviin() const;
+  TNaytettava VastausNakyviin();
   std::string PisteTeksti(bool vastattu) const;
   int MittarinKohta(int edistys) const;
   void LaskePisteet(std::int32_t tehtavanPisteet);
 
-  THarjoitusTila& tila_;
+  THarjoitusTila& tila_;  // the program's
+  THarjoitusTila sarja_;  // the running series' own
   TSatunnainen& satunnainen_;
   TDialogit& dialogit_;
 

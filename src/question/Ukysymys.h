@@ -32,6 +32,8 @@ class TKysymysForm : public TLomake {
   void SeuraavaBitBtnClick();
   // One tick of the clock Kello.
   void KelloTimer();
+  // The record the series on screen runs on.
+  const THarjoitusTila& SarjanTila() const { return kulku_.SarjanTila(); }
 
  protected:
   void FormShow() override;

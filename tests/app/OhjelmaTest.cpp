@@ -31,6 +31,7 @@
 #include "app/Saavutettavuus.h"
 #include "app/Uabout.h"
 #include "app/Umain.h"
+#include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
 #include "engine/Uparhaat.h"
@@ -330,6 +331,100 @@ class TOhjelmaTest : public QObject {
     QVERIFY(kohde->windowModality() == Qt::NonModal);
   }
 
+  // While a series runs, the other windows may still be used; what they write
+  // is for the next series. The question on screen is checked as it was
+  // asked, and the series ends as the kind it was started as, into its list.
+  void sarjaPysyyMuidenIkkunoidenKaytossa_data() {
+    QTest::addColumn<bool>("tv");
+    QTest::addColumn<QStringList>("hairinta");  // window:control, clicked in turn
+
+    QTest::addRow("IM, malli") << false << QStringList{"LaskuForm:MalliButton"};
+    QTest::addRow("IM, laji vaihtuu") << false << QStringList{"LaskuForm:LajiGroupBoxItem3"};
+    QTest::addRow("IM, malli ja TV-komento")
+        << false << QStringList{"LaskuForm:MalliButton", "MainForm:TVTButton"};
+    QTest::addRow("IM, kertotaulukomento") << false << QStringList{"MainForm:KertoTauluButton"};
+    QTest::addRow("IM, TV-sarjan laji valitaan")
+        << false << QStringList{"MainForm:TVTButton", "LaskuLajiForm:RadioGroup1Item4"};
+    QTest::addRow("TV, IM-komento") << true << QStringList{"MainForm:IMTButton"};
+    QTest::addRow("TV, IM-komento ja malli")
+        << true << QStringList{"MainForm:IMTButton", "LaskuForm:MalliButton"};
+    QTest::addRow("TV, IM-sarjan kello")
+        << true << QStringList{"MainForm:IMTButton", "LaskuForm:AikaCheckBox"};
+  }
+
+  void sarjaPysyyMuidenIkkunoidenKaytossa() {
+    QFETCH(bool, tv);
+    QFETCH(QStringList, hairinta);
+    TAjo ajo;
+    // Operands that differ from draw to draw, so that a question drawn again
+    // by another window would not match the one on screen.
+    ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+    ajo.LuoIkkunat(sovellus_);
+    QWidget* paaikkuna = ajo.ikkunat.MainForm;
+    auto* kysymys = ajo.ikkunat.KysymysForm;
+    const THarjoitusTila& tila = ajo.ohjelma.Tila;
+    const auto painiketta = [](QWidget* ikkuna, const char* nimi) {
+      QTest::mouseClick(Ohjain<QAbstractButton>(ikkuna, nimi), Qt::LeftButton);
+    };
+    if (tv) {
+      Komenna(paaikkuna, QStringLiteral("TVTButton"));
+      painiketta(ajo.ikkunat.LaskuLajiForm, "JatkaButton");
+    } else {
+      Komenna(paaikkuna, QStringLiteral("IMTButton"));
+      painiketta(ajo.ikkunat.LaskuForm, "JatkaButton");
+      painiketta(ajo.ikkunat.LukuForm, "JatkaButton");
+    }
+    QVERIFY(kysymys->isVisible());
+    const THarjoitusTila alussa = kysymys->SarjanTila();
+    const QString kysymysRuudulla = Ohjain<QLabel>(kysymys, "KysymysLabel")->text();
+    THarjoitusTila kopio = alussa;
+    const Reaali oikea = OikeaVastaus(kopio);
+
+    for (const QString& kohta : hairinta) {
+      const QStringList osat = kohta.split(':');
+      painiketta(Ikkuna(osat[0].toLatin1().constData()), osat[1].toLatin1().constData());
+    }
+    // The route did write the program's record, as it does for the next series.
+    QVERIFY(tila.Sarja != alussa.Sarja || tila.LaskuLaji != alussa.LaskuLaji ||
+            tila.KelloKaytossa != alussa.KelloKaytossa || tila.VastausAika != alussa.VastausAika ||
+            tila.Luvut != alussa.Luvut);
+    QCOMPARE(Ohjain<QLabel>(kysymys, "KysymysLabel")->text(), kysymysRuudulla);
+    QCOMPARE(kysymys->SarjanTila().Sarja, alussa.Sarja);
+    QCOMPARE(kysymys->SarjanTila().LaskuLaji, alussa.LaskuLaji);
+    QCOMPARE(kysymys->SarjanTila().KelloKaytossa, alussa.KelloKaytossa);
+    QCOMPARE(kysymys->SarjanTila().VastausAika, alussa.VastausAika);
+
+    auto* vastaus = Ohjain<QLineEdit>(kysymys, "VastausEdit");
+    auto* merkinta = Ohjain<QLabel>(kysymys, "OikeinLabel");
+    vastaus->setText(QString::fromStdString(Muoto0(oikea)));
+    QTest::keyClick(vastaus, Qt::Key_Return);
+    QCOMPARE(merkinta->text(), QStringLiteral("Oikein"));
+
+    ajo.dialogit.vastaukset.push_back(std::string("Sarja"));
+    if (tv) {
+      // The TV clock still counts: the time runs out and the check runs.
+      vastaus->setText(QStringLiteral("-1"));
+      for (int i = 0; i < alussa.VastausAika; ++i) kysymys->KelloTimer();
+      QCOMPARE(merkinta->text(), QStringLiteral("Väärin"));
+    } else {
+      for (int tehtava = 2; tehtava <= alussa.TehtavienMaara; ++tehtava) {
+        kopio = kysymys->SarjanTila();
+        const Reaali seuraava = OikeaVastaus(kopio);
+        vastaus->setText(QString::fromStdString(Muoto0(seuraava)));
+        QTest::keyClick(vastaus, Qt::Key_Return);
+        QCOMPARE(merkinta->text(), QStringLiteral("Oikein"));
+      }
+    }
+    QCOMPARE(Ohjain<QLabel>(kysymys, "KysymysLabel")->text(),
+             QStringLiteral("Vastasit jo kaikkiin kysymyksiin."));
+    QCOMPARE(ajo.dialogit.kysytytOletukset.size(), std::size_t{1});
+    const TLista& lista = tv ? tila.TVParhaat : tila.IMParhaat;
+    const TLista& toinen = tv ? tila.IMParhaat : tila.TVParhaat;
+    QCOMPARE(lista[0], std::string("(+) Sarja") + std::string(20, ' '));
+    QCOMPARE(toinen[0], std::string("- - - - - - - - - - - - - - - - - - - -"));
+    QVERIFY(sovellus_.virheet.isEmpty());
+  }
+
   void kertotauluSammuttaaKellonVastaAlkaessaan() {
     TAjo ajo;
     ajo.LuoIkkunat(sovellus_);
@@ -580,9 +675,9 @@ class TOhjelmaTest : public QObject {
       // The fields a pupil types into and the grids, by the label beside them
       // or a name of their own (a spin field's inner line edit goes with it).
       for (auto* kentta : ikkuna->findChildren<QWidget*>()) {
-        const bool kirjoitettava =
-            qobject_cast<QAbstractSpinBox*>(kentta) ||
-            (qobject_cast<QLineEdit*>(kentta) && !qobject_cast<QAbstractSpinBox*>(kentta->parent()));
+        const bool kirjoitettava = qobject_cast<QAbstractSpinBox*>(kentta) ||
+                                   (qobject_cast<QLineEdit*>(kentta) &&
+                                    !qobject_cast<QAbstractSpinBox*>(kentta->parent()));
         if (kirjoitettava || qobject_cast<QTableWidget*>(kentta))
           QVERIFY2(!kentta->accessibleName().isEmpty(),
                    qPrintable(QString::fromStdString(nimi) + "." + kentta->objectName()));

@@ -1,7 +1,5 @@
 // The rules of the question window without a window: the answer check, the
 // points of each series kind, the end of a series, the clock and the steps.
-#include "question/Sarja.h"
-
 #include <gtest/gtest.h>
 
 #include "DialogiTallentaja.h"
@@ -9,6 +7,7 @@
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
+#include "question/Sarja.h"
 
 namespace nopsa {
 namespace {
@@ -72,20 +71,23 @@ TEST_P(OnkoOikeinTest, ComparesInWholeTenthsHalvesToEven) {
   EXPECT_EQ(OnkoOikein(GetParam().vastaus, GetParam().oikea), GetParam().oikein);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vertailut, OnkoOikeinTest,
-    ::testing::Values(
-        // 22.5 goes to the even 22, 17.5 to the even 18.
-        TVertailu{"TwoPointTwoFor2_25", 2.2L, 2.25L, true}, TVertailu{"TwoPointThreeFor2_25", 2.3L, 2.25L, false},
-        TVertailu{"OnePointEightFor1_75", 1.8L, 1.75L, true}, TVertailu{"OnePointSevenFor1_75", 1.7L, 1.75L, false},
-        TVertailu{"ZeroForSmallPositive", 0, 0.04L, true}, TVertailu{"ZeroForSmallNegative", 0, -0.04L, true},
-        TVertailu{"ZeroForOneTenth", 0, 0.1L, false}, TVertailu{"NegativeTenths", -3.1L, -3.1L, true},
-        // Beyond the 32-bit range of tenths the comparison is still in tenths.
-        TVertailu{"LargeEqual", 3000000000.0L, 3000000000.0L, true},
-        TVertailu{"LargeWithinATenth", 3000000000.04L, 3000000000.0L, true},
-        TVertailu{"LargeOneTenthApart", 3000000000.1L, 3000000000.0L, false},
-        TVertailu{"LargeNotWrappedToSmall", 429496729.6L, 0, false}),
-    [](const auto& tapaus) { return std::string(tapaus.param.nimi); });
+INSTANTIATE_TEST_SUITE_P(Vertailut, OnkoOikeinTest,
+                         ::testing::Values(
+                             // 22.5 goes to the even 22, 17.5 to the even 18.
+                             TVertailu{"TwoPointTwoFor2_25", 2.2L, 2.25L, true},
+                             TVertailu{"TwoPointThreeFor2_25", 2.3L, 2.25L, false},
+                             TVertailu{"OnePointEightFor1_75", 1.8L, 1.75L, true},
+                             TVertailu{"OnePointSevenFor1_75", 1.7L, 1.75L, false},
+                             TVertailu{"ZeroForSmallPositive", 0, 0.04L, true},
+                             TVertailu{"ZeroForSmallNegative", 0, -0.04L, true},
+                             TVertailu{"ZeroForOneTenth", 0, 0.1L, false},
+                             TVertailu{"NegativeTenths", -3.1L, -3.1L, true},
+                             // Beyond the 32-bit range of tenths the comparison is still in tenths.
+                             TVertailu{"LargeEqual", 3000000000.0L, 3000000000.0L, true},
+                             TVertailu{"LargeWithinATenth", 3000000000.04L, 3000000000.0L, true},
+                             TVertailu{"LargeOneTenthApart", 3000000000.1L, 3000000000.0L, false},
+                             TVertailu{"LargeNotWrappedToSmall", 429496729.6L, 0, false}),
+                         [](const auto& tapaus) { return std::string(tapaus.param.nimi); });
 
 TEST_F(SarjaTest, StartShowsAFreshSeries) {
   OletusNumeroita(tila);
@@ -132,8 +134,8 @@ TEST_P(TVAikaTest, TVSeriesSetsItsOwnClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lajit, TVAikaTest,
-                         ::testing::Values(TTVAika{llYhteen, 10}, TTVAika{llVahennys, 10}, TTVAika{llKerto, 20},
-                                           TTVAika{llJako, 20}));
+                         ::testing::Values(TTVAika{llYhteen, 10}, TTVAika{llVahennys, 10},
+                                           TTVAika{llKerto, 20}, TTVAika{llJako, 20}));
 
 struct TKelvoton {
   friend void PrintTo(const TKelvoton& t, std::ostream* os) { *os << t.nimi; }
@@ -156,14 +158,15 @@ TEST_P(KelvotonTest, TextThatIsNoNumberCountsAsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tekstit, KelvotonTest,
-                         ::testing::Values(TKelvoton{"Empty", '.', ""}, TKelvoton{"Blank", '.', "  "},
+                         ::testing::Values(TKelvoton{"Empty", '.', ""},
+                                           TKelvoton{"Blank", '.', "  "},
                                            TKelvoton{"Letters", '.', "abc"},
                                            TKelvoton{"FullStopInCommaLocale", ',', "2.5"}),
                          [](const auto& tapaus) { return std::string(tapaus.param.nimi); });
 
 TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
   AloitaIM({2, 2, 0, 0, 0});
-  tila.Luvut[1] = 3;  // the question is now 3 + 0
+  kulku.SarjanTila().Luvut[1] = 3;  // the question is now 3 + 0
   const TNaytettava n = Vastaa("abc");
   EXPECT_EQ(n.Merkinta, (TMerkinta{"Väärin", mvVaarin}));
   EXPECT_EQ(n.Edellinen->OikeaVastaus, "3");
@@ -173,7 +176,7 @@ TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
 TEST_F(SarjaTest, CommaLocaleTakesCommaAndKeepsTypedTextOnScreen) {
   AsetaDesimaalierotin(',');
   AloitaTV();
-  tila.Luku1 = 2.5L;  // the question is now 2.5 + 0
+  kulku.SarjanTila().Luku1 = 2.5L;  // the question is now 2.5 + 0
   const TNaytettava n = Vastaa("2,5");
   EXPECT_EQ(n.Merkinta->Teksti, "Oikein");
   EXPECT_FALSE(n.Vastaus.has_value());  // the box keeps what the user typed
@@ -182,7 +185,7 @@ TEST_F(SarjaTest, CommaLocaleTakesCommaAndKeepsTypedTextOnScreen) {
 TEST_F(SarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
   AsetaDesimaalierotin(',');
   AloitaTV();
-  tila.Luku1 = 12;
+  kulku.SarjanTila().Luku1 = 12;
   const std::string rivi = tila.KysymysTeksti;
   TNaytettava n = Vastaa("12,4");
   EXPECT_EQ(n.Edellinen, (TEdellinen{rivi, "12", "12"}));
@@ -190,7 +193,7 @@ TEST_F(SarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
   // An IM addition with a decimal operand shows tenths.
   tila.Desimaali[llYhteen][1] = true;
   AloitaIM({1, 1, 0, 0, 0});
-  tila.Luvut[1] = 3.5L;
+  kulku.SarjanTila().Luvut[1] = 3.5L;
   n = Vastaa("12,4");
   EXPECT_EQ(n.Edellinen->OikeaVastaus, "3,5");
   EXPECT_EQ(n.Edellinen->Vastaus, "12,4");
@@ -239,7 +242,7 @@ TEST_F(SarjaTest, TVSeriesEndsAfter255RightAnswers) {
   EXPECT_TRUE(kulku.SarjaValmis());
   EXPECT_EQ(n.Merkinta->Teksti, "Oikein");
   EXPECT_EQ(n.Pisteet, "255");
-  EXPECT_EQ(tila.TehtavienMaara, 0);
+  EXPECT_EQ(kulku.SarjanTila().TehtavienMaara, 0);
   EXPECT_EQ(n.SeuraavaPainike, "&Uudelleen");
 }
 
@@ -303,13 +306,15 @@ TEST_P(TehtavanPisteetTest, BaseBonusesClockAndTaskCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tapaukset, TehtavanPisteetTest,
-    ::testing::Values(TPisteTapaus{"Addition", llYhteen, {2, 2, 0, 0, 0}, false, false, 30, 10, 4, 14},
-                      TPisteTapaus{"AdditionClock30", llYhteen, {2, 2, 0, 0, 0}, false, true, 30, 10, 4, 1094},
-                      TPisteTapaus{"AdditionClock10", llYhteen, {1, 0, 0, 0, 0}, false, true, 10, 5, 1, 296},
-                      TPisteTapaus{"SubtractionBelowZero", llVahennys, {3, 2, 0, 0, 0}, true, false, 0, 0, 6, 6},
-                      TPisteTapaus{"SubtractionNotBelowZero", llVahennys, {3, 2, 0, 0, 0}, false, false, 0, 0, 5, 5},
-                      TPisteTapaus{"Multiplication", llKerto, {2, 1, 0, 0, 0}, false, false, 0, 0, 9, 9},
-                      TPisteTapaus{"DivisionAllFive", llJako, {5, 5, 5, 5, 5}, false, false, 0, 100, 625, 725}),
+    ::testing::Values(
+        TPisteTapaus{"Addition", llYhteen, {2, 2, 0, 0, 0}, false, false, 30, 10, 4, 14},
+        TPisteTapaus{"AdditionClock30", llYhteen, {2, 2, 0, 0, 0}, false, true, 30, 10, 4, 1094},
+        TPisteTapaus{"AdditionClock10", llYhteen, {1, 0, 0, 0, 0}, false, true, 10, 5, 1, 296},
+        TPisteTapaus{"SubtractionBelowZero", llVahennys, {3, 2, 0, 0, 0}, true, false, 0, 0, 6, 6},
+        TPisteTapaus{
+            "SubtractionNotBelowZero", llVahennys, {3, 2, 0, 0, 0}, false, false, 0, 0, 5, 5},
+        TPisteTapaus{"Multiplication", llKerto, {2, 1, 0, 0, 0}, false, false, 0, 0, 9, 9},
+        TPisteTapaus{"DivisionAllFive", llJako, {5, 5, 5, 5, 5}, false, false, 0, 100, 625, 725}),
     [](const auto& tapaus) { return std::string(tapaus.param.nimi); });
 
 TEST(TehtavanPisteet, FlagsCountOnlyOnOperandsInUse) {

@@ -55,6 +55,7 @@
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
+#include "question/Ukysymys.h"
 
 namespace nopsa {
 namespace {
@@ -610,7 +611,11 @@ void TKestoajo::TarkistaKirjaus(const std::string& viesti) {
   if (im == tv)
     return Epaonnistui("rank message with " + std::string(im ? "both lists" : "no list") +
                        " changed");
-  if (im != (tila.Sarja == srIM))
+  // The series that ended, whatever the other windows wrote while it ran.
+  const auto* kysymys = qobject_cast<const TKysymysForm*>(Ikkuna("KysymysForm"));
+  if (!kysymys) return Epaonnistui("a rank message without the question window");
+  const THarjoitusTila& sarja = kysymys->SarjanTila();
+  if (im != (sarja.Sarja == srIM))
     return Epaonnistui("the entry went to the list of the other series");
   if (pisteet != tila.Pisteet)
     return Epaonnistui("rank message with other points than the series had");
@@ -624,7 +629,7 @@ void TKestoajo::TarkistaKirjaus(const std::string& viesti) {
     if (TekstiKokonaisluvuksi(vanha[static_cast<std::size_t>(2 * r - 1)]) < pisteet)
       odotettuSija = r;
   static const char* const merkit[] = {"( ) ", "(+) ", "(-) ", "(*) ", "(/) "};
-  const char* merkki = tila.LaskuLaji <= llJako ? merkit[tila.LaskuLaji] : merkit[0];
+  const char* merkki = sarja.LaskuLaji <= llJako ? merkit[sarja.LaskuLaji] : merkit[0];
   TLista odotettu = vanha;
   if (odotettuSija > 0) {
     odotettu.insert(odotettu.begin() + 2 * (odotettuSija - 1),
