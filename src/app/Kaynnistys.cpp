@@ -4,10 +4,13 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <cstdlib>
+#include <utility>
 
 #include "app/Saavutettavuus.h"
 #include "app/Uabout.h"
 #include "app/Umain.h"
+#include "engine/Parhaat.h"
 #include "engine/Uparhaat.h"
 #include "platform/Signaalit.h"
 #include "platform/Sovellus.h"
@@ -102,23 +105,74 @@ void TOhjelmanIkkunat::Pura(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka
   omistaja.reset();
 }
 
-int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma) {
-  TIkkunat ikkunat;
-  // A logout or kill ends the program as closing the main window does. Made
-  // before the windows, so that it still holds while they write the lists.
-  TLopetusSignaalit signaalit([&] {
-    if (ikkunat.MainForm)
-      ikkunat.MainForm->Sulje();
-    else
-      QCoreApplication::quit();
-  });
-  TOhjelmanIkkunat omistetut(sovellus, ohjelma, ikkunat);
+void TallennaLopuksi(TOhjelma& ohjelma) {
+  TallennaParhaat(ohjelma.Tila, ohjelma.ListaKansio, ohjelma.Dialogit);
+}
+
+namespace {
+
+// The run under way, for the end that a lost display forces: Qt's X11 plugin
+// then calls exit() from inside the event loop, and nothing after the loop in
+// AjaOhjelma runs. The changed lists are written from exit()'s own clean-up.
+struct TKeskenOlevaAjo {
+  TSovellus* Sovellus = nullptr;
+  TOhjelma* Ohjelma = nullptr;
+};
+TKeskenOlevaAjo keskenOleva;
+
+void TallennaPoistuttaessa() {
+  const TKeskenOlevaAjo ajo = std::exchange(keskenOleva, {});
+  if (!ajo.Ohjelma) return;
+  // No box can reach a screen any more: a failed write is told on standard error.
+  ajo.Sovellus->PyydaLopetus();
+  ajo.Sovellus->Suojattuna([&] { TallennaLopuksi(*ajo.Ohjelma); });
+}
+
+class TKeskenOlevanMerkinta {
+ public:
+  TKeskenOlevanMerkinta(TSovellus& sovellus, TOhjelma& ohjelma) {
+    static const bool rekisteroity = std::atexit(TallennaPoistuttaessa) == 0;
+    static_cast<void>(rekisteroity);
+    keskenOleva = {&sovellus, &ohjelma};
+  }
+  ~TKeskenOlevanMerkinta() { keskenOleva = {}; }
+  TKeskenOlevanMerkinta(const TKeskenOlevanMerkinta&) = delete;
+  TKeskenOlevanMerkinta& operator=(const TKeskenOlevanMerkinta&) = delete;
+};
+
+// Runs the main window until it is closed or the program is asked to end;
+// returns the event loop's exit code.
+int AjaPaaikkunaa(TSovellus& sovellus, TIkkunat& ikkunat) {
   if (!ikkunat.MainForm) return 1;  // nothing to run the program in
+  // An end asked for during a start-up message: the main window never shows.
+  if (sovellus.LopetusPyydetty()) return 0;
   ikkunat.MainForm->Nayta();
-  // A signal while the About box was up at start closed the main window
-  // already; the event loop would then never be told to end.
-  if (!ikkunat.MainForm->isVisible()) return 0;
+  // An end asked for while the About box was up at start: the event loop would
+  // never be told again to stop.
+  if (sovellus.LopetusPyydetty() || !ikkunat.MainForm->isVisible()) return 0;
   return sovellus.exec();
+}
+
+}  // namespace
+
+int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma) {
+  sovellus.AloitaAjo();
+  const TKeskenOlevanMerkinta kesken(sovellus, ohjelma);
+  // A logout, a shutdown, Ctrl+C or a closed terminal, and the desktop's end
+  // of the session, end the program as closing the main window does, whatever
+  // is on screen then. Made before the windows, whose creation shows the
+  // start-up messages.
+  TLopetusSignaalit signaalit([&] { sovellus.PyydaLopetus(); });
+  const auto istunnonLoppu = QObject::connect(&sovellus, &QGuiApplication::commitDataRequest,
+                                              &sovellus, [&] { sovellus.PyydaLopetus(); });
+  TIkkunat ikkunat;
+  TOhjelmanIkkunat omistetut(sovellus, ohjelma, ikkunat);
+  const int tulos = AjaPaaikkunaa(sovellus, ikkunat);
+  // Every window still exists while the lists are written, so a message about
+  // a failed write has a program to show it in.
+  sovellus.Suojattuna([&] { TallennaLopuksi(ohjelma); });
+  QObject::disconnect(istunnonLoppu);
+  return tulos;
 }
 
 }  // namespace nopsa

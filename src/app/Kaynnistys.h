@@ -1,7 +1,7 @@
 // The program from start to end: the application set up under its title, the
 // ten windows created once in their fixed order, the main window's event loop,
-// and the end, where every window is destroyed (the IM settings window then
-// writes the changed best lists).
+// and the end, where the changed best lists are written and every window is
+// destroyed.
 //
 // main() hands in the real services; tests hand in their own TOhjelma with a
 // dialog recorder and a scripted random source.
@@ -59,9 +59,14 @@ class TOhjelmanIkkunat {
   std::unique_ptr<TKertoTaulu> KertoTaulu_;
 };
 
+// The program's end: the changed best lists are written (a failed write tells
+// its message).
+void TallennaLopuksi(TOhjelma& ohjelma);
+
 // Creates the windows, shows the main window (its show event first shows the
-// About window modally), runs the event loop until the main window is closed,
-// then destroys the windows. Returns the event loop's exit code.
+// About window modally), runs the event loop until the main window is closed
+// or the program is asked to end (TSovellus::PyydaLopetus), writes the changed
+// lists, then destroys the windows. Returns the event loop's exit code.
 int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma);
 
 }  // namespace nopsa

@@ -80,6 +80,7 @@ class TNimiKysely : public QDialog {
 }  // namespace
 
 void TQtDialogit::Viesti(const std::string& teksti) {
+  if (OhjelmaLoppuu()) return KerroVirhetulosteessa(Naytettava(teksti));
   QMessageBox laatikko;
   laatikko.setWindowTitle(SovelluksenOtsikko);
   laatikko.setIcon(QMessageBox::NoIcon);
@@ -90,12 +91,16 @@ void TQtDialogit::Viesti(const std::string& teksti) {
 }
 
 std::optional<std::string> TQtDialogit::KysyNimi(const std::string& oletus) {
+  // Nobody is left to answer: the query counts as refused, as a query that
+  // was open when the end came does.
+  if (OhjelmaLoppuu()) return std::nullopt;
   TNimiKysely kysely(Cp1252sta(oletus));
   if (kysely.exec() != QDialog::Accepted) return std::nullopt;
   return Cp1252ksi(kysely.Nimi());
 }
 
 void TQtDialogit::NaytaModaalisti(QWidget& ikkuna) {
+  if (OhjelmaLoppuu()) return;
   if (ikkuna.isVisible()) {
     ikkuna.raise();
     ikkuna.activateWindow();

@@ -1,6 +1,7 @@
 #include "platform/Sovellus.h"
 
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 
 #include "platform/Tekstit.h"
@@ -36,6 +37,28 @@ bool TSovellus::notify(QObject* kohde, QEvent* tapahtuma) {
   }
 }
 
+void TSovellus::PyydaLopetus() {
+  lopetusPyydetty_ = true;
+  exit(0);
+}
+
+bool TSovellus::event(QEvent* tapahtuma) {
+  if (tapahtuma->type() != QEvent::Quit) return QApplication::event(tapahtuma);
+  PyydaLopetus();
+  return true;
+}
+
+bool OhjelmaLoppuu() {
+  const auto* sovellus = qobject_cast<TSovellus*>(QCoreApplication::instance());
+  return sovellus && sovellus->LopetusPyydetty();
+}
+
+void KerroVirhetulosteessa(const QString& teksti) {
+  const QByteArray rivi = (SovelluksenOtsikko + QStringLiteral(": ") + teksti + u'\n').toUtf8();
+  std::fputs(rivi.constData(), stderr);
+  std::fflush(stderr);
+}
+
 bool TSovellus::Suojattuna(const std::function<void()>& tehtava) {
   try {
     tehtava();
@@ -58,6 +81,7 @@ void TSovellus::NaytaKasiteltavaVirhe() {
 }
 
 void TSovellus::NaytaVirhe(const QString& teksti) {
+  if (lopetusPyydetty_) return KerroVirhetulosteessa(teksti);
   QMessageBox laatikko(QMessageBox::Critical, SovelluksenOtsikko, teksti, QMessageBox::Ok);
   laatikko.setTextFormat(Qt::PlainText);
   laatikko.exec();

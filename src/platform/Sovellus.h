@@ -27,12 +27,25 @@ class TSovellus : public QApplication {
 
   bool notify(QObject* kohde, QEvent* tapahtuma) override;
 
+  // Ends the program from wherever it is, as closing the main window does:
+  // every event loop ends, a modal box's too, and from then on no box opens;
+  // what one would have said goes to standard error. A stop signal, the
+  // desktop's end of the session and a lost display end the program this way,
+  // so that whatever was on screen then, the lists are still written.
+  void PyydaLopetus();
+  bool LopetusPyydetty() const { return lopetusPyydetty_; }
+  // A run of the program's windows begins, with no end asked yet.
+  void AloitaAjo() { lopetusPyydetty_ = false; }
+
   // Runs one step of start-up under the same guard as the event handlers:
   // a failure is shown in the error box and false returned, so the caller
   // goes on with the next step.
   bool Suojattuna(const std::function<void()>& tehtava);
 
  protected:
+  // The session manager's request to quit comes as the application's Quit event.
+  bool event(QEvent* tapahtuma) override;
+
   // The application error box: error icon, the failure's text, the title as
   // caption, one "OK". Tests override it to record instead of blocking.
   virtual void NaytaVirhe(const QString& teksti);
@@ -40,7 +53,16 @@ class TSovellus : public QApplication {
  private:
   // Called inside a catch block: shows the failure being handled.
   void NaytaKasiteltavaVirhe();
+
+  bool lopetusPyydetty_ = false;
 };
+
+// True once the running program has been asked to end: a box must not open.
+bool OhjelmaLoppuu();
+
+// A message for a box that cannot be shown, on standard error: the title, the
+// text with its line breaks.
+void KerroVirhetulosteessa(const QString& teksti);
 
 // Runs an event handler under the application's guard. A failure that leaves
 // the handler is shown in the error box right here, before it reaches Qt:

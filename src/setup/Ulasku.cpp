@@ -72,7 +72,6 @@ TLaskuForm::~TLaskuForm() {
   // The focus still moves while QWidget takes the controls down, after this
   // class is gone; the application's signal must not reach it then.
   disconnect(ryhmaanTulo_);
-  TallennaParhaat(ohjelma_.Tila, ohjelma_.ListaKansio, ohjelma_.Dialogit);
 }
 
 void TLaskuForm::FormShow() {

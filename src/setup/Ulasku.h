@@ -1,7 +1,7 @@
 // The IM-series settings window LaskuForm: the operand settings of each
 // operation, the answer clock, a sample question, and the way on to the
 // task-count dialog. Its creation gives the exercise state its first values and
-// loads both best lists; its destruction writes the lists that changed.
+// loads both best lists; the program's end writes the lists that changed.
 #pragma once
 
 #include <QButtonGroup>
@@ -26,7 +26,6 @@ class TLaskuForm : public TLomake {
 
  public:
   TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
-  // Writes back the best lists that changed (the program's end).
   ~TLaskuForm() override;
 
  protected:

@@ -6,6 +6,12 @@
 #
 #   koko_ohjelma.sh NOPSA kilpasarjat   start with no lists, a TV and an IM series
 #   koko_ohjelma.sh NOPSA toiminnot     each of the four activities, one task each
+#   koko_ohjelma.sh NOPSA lopetus KOHTA a stop signal while KOHTA is on screen:
+#       alkuviesti, tietoja, nimikysely, sijaviesti, asetusviesti, tehtavamaara,
+#       virhelaatikko, ikkunat
+#   koko_ohjelma.sh NOPSA naytto_katoaa the X server goes away after a result
+#   koko_ohjelma.sh NOPSA kaksi_kopiota two copies from one folder, both record
+#   koko_ohjelma.sh NOPSA sarja_pysyy   the other windows used while a series runs
 #
 # There is no window manager: Qt gives the focus to the window it activates
 # itself, and going back to the main window is done with xdotool windowfocus,
@@ -15,6 +21,7 @@ set -euo pipefail
 
 ohjelma=$(realpath "$1")
 kulku=$2
+kohta=${3:-}
 raja=${NOPSA_ODOTUS:-20}  # seconds for one condition
 
 for tyokalu in Xvfb xdotool xprop xwininfo xwd; do
@@ -139,6 +146,36 @@ odota_loppu() {
   done
   wait "$nopsa_pid" || virhe "the program ended with status $?"
   nopsa_pid=""
+}
+
+# Sends the stop signal $1 and checks that the program ends within a second,
+# as closing its main window ends it.
+pysayta() {
+  local alku=$EPOCHREALTIME
+  kill -s "$1" "$nopsa_pid"
+  local i
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$nopsa_pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  kill -0 "$nopsa_pid" 2>/dev/null && virhe "the program still ran a second after $1"
+  wait "$nopsa_pid" || virhe "the program ended with status $? after $1"
+  nopsa_pid=""
+  awk -v alku="$alku" -v loppu="$EPOCHREALTIME" -v s="$1" \
+    'BEGIN { printf "ended %.2f s after %s\n", loppu - alku, s }'
+}
+
+suljettu() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Records a TV result of 1 point under the name $1: the name query answered,
+# then the rank message, which stays up; prints the rank message's id.
+tv_tulos_nimella() {
+  tv_tulokseen
+  local kysely
+  kysely=$(odota_laatikko)
+  xdotool type --delay 20 "$1"
+  nappaa Return
+  odota_laatikko "$kysely"
 }
 
 oletuslista() {  # the default best list, as the program writes it
@@ -274,7 +311,149 @@ toiminnot() {
   echo "all four activities answered"
 }
 
+# The first TV question of a fresh run is 0 + 0; "0" then "1" ends the series
+# with 1 point, which reaches the default list: the name query comes up.
+tv_tulokseen() {
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  nappaa alt+j
+  odota_fokus KysymysForm
+  nappaa ctrl+a 0 Return
+  nappaa ctrl+a 1 Return
+}
+
+# A list of the default entries with one "(+) " entry of 1 point at the top.
+tv_lista_nimella() {
+  printf '(+) %-25s\r\n1\r\n' "$1"
+  oletuslista | head -n 198
+}
+
+lopetus() {
+  local signaali=SIGTERM
+  case "$kohta" in
+    alkuviesti)
+      kaynnista
+      odota_laatikko >/dev/null
+      pysayta SIGTERM
+      # The first list was rebuilt after its box closed, the second without one.
+      sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat is not the default list"
+      sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat is not the default list"
+      grep -q "LaskuB.dat on hävinnyt" "$kansio/nopsa.log" ||
+        virhe "the second start-up message was not told on standard error"
+      echo "stopped during the first start-up message"
+      return
+      ;;
+  esac
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  kaynnista
+  odota_fokus AboutBox
+  case "$kohta" in
+    tietoja)
+      pysayta SIGINT
+      sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat changed"
+      ;;
+    nimikysely)
+      nappaa alt+o
+      odota_fokus MainForm
+      tv_tulokseen
+      odota_laatikko >/dev/null
+      xdotool type --delay 20 "Aino"
+      pysayta SIGHUP
+      # The query was up: it counts as refused, and the list stays as it was.
+      sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat changed"
+      ;;
+    sijaviesti)
+      nappaa alt+o
+      odota_fokus MainForm
+      tv_tulos_nimella Aino >/dev/null
+      pysayta SIGTERM
+      cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result"
+      ;;
+    asetusviesti)
+      nappaa alt+o
+      odota_fokus MainForm
+      nappaa alt+i
+      odota_fokus LaskuForm
+      # From the operation group to the second and third digit fields: one
+      # operand left, which the settings check corrects with its message.
+      nappaa Tab Tab Tab ctrl+a 0 Tab ctrl+a 0 alt+n
+      odota_laatikko >/dev/null
+      pysayta SIGTERM
+      ;;
+    tehtavamaara)
+      nappaa alt+o
+      odota_fokus MainForm
+      nappaa alt+i
+      odota_fokus LaskuForm
+      nappaa alt+j
+      odota_fokus LukuForm
+      pysayta SIGTERM
+      ;;
+    virhelaatikko)
+      # A score that is no number at rank 1: the answer check that meets it,
+      # run by the OK button beside the answer box, ends in the application's
+      # error box.
+      { printf 'Rikki\r\nabc\r\n'; oletuslista | tail -n 198; } >"$kansio/LaskuB.dat"
+      nappaa alt+o
+      odota_fokus MainForm
+      nappaa alt+t
+      odota_fokus LaskuLajiForm
+      nappaa alt+j
+      odota_fokus KysymysForm
+      nappaa ctrl+a 0 Return
+      nappaa ctrl+a 1 Tab Tab space
+      odota_laatikko >/dev/null
+      pysayta SIGTERM
+      ;;
+    ikkunat)
+      # A result recorded, and the main, settings and question windows open.
+      nappaa alt+o
+      odota_fokus MainForm
+      local viesti
+      viesti=$(tv_tulos_nimella Aino)
+      nappaa Return
+      odota "the rank message to close" suljettu "$viesti"
+      paaikkunaan
+      nappaa alt+i
+      odota_fokus LaskuForm
+      pysayta SIGTERM
+      cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result"
+      ;;
+    *) virhe "unknown box: $kohta" ;;
+  esac
+  echo "stopped while $kohta was on screen"
+}
+
+# A logout that closes the display: no box can be shown any more, and the
+# result recorded before is written all the same.
+naytto_katoaa() {
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  # Nothing is taken down when Qt ends the program at a lost display.
+  export ASAN_OPTIONS=detect_leaks=0
+  kaynnista
+  odota_fokus AboutBox
+  nappaa alt+o
+  odota_fokus MainForm
+  local viesti
+  viesti=$(tv_tulos_nimella Aino)
+  nappaa Return
+  odota "the rank message to close" suljettu "$viesti"
+  kill "$xvfb_pid"
+  xvfb_pid=""
+  local loppu=$((SECONDS + raja))
+  while kill -0 "$nopsa_pid" 2>/dev/null; do
+    [ $SECONDS -lt $loppu ] || virhe "the program did not end when its display went away"
+    sleep 0.05
+  done
+  wait "$nopsa_pid" || true
+  nopsa_pid=""
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result"
+  echo "display gone: the recorded result was written"
+}
+
 case "$kulku" in
-  kilpasarjat | toiminnot) "$kulku" ;;
+  kilpasarjat | toiminnot | lopetus | naytto_katoaa) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac

@@ -4,9 +4,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "ModaalinenApu.h"
+#include "platform/QtDialogit.h"
 #include "platform/Sovellus.h"
 
 namespace {
@@ -26,7 +29,9 @@ class TKirjaavaSovellus : public nopsa::TSovellus {
   }
 };
 
-TKirjaavaSovellus& Sovellus() { return *static_cast<TKirjaavaSovellus*>(qApp); }
+TKirjaavaSovellus& Sovellus() {
+  return *static_cast<TKirjaavaSovellus*>(qApp);
+}
 
 }  // namespace
 
@@ -43,11 +48,26 @@ class SovellusTest : public QObject {
   void kaynnistyksenVaiheet();
   void oikeaVirhelaatikko();
   void asetukset();
+  void lopetusSulkeeLaatikon_data();
+  void lopetusSulkeeLaatikon();
 };
 
-void SovellusTest::init() { Sovellus().virheet.clear(); }
+void SovellusTest::init() {
+  Sovellus().virheet.clear();
+}
 
-void SovellusTest::cleanup() { Sovellus().oikeaLaatikko = false; }
+// exit() leaves every event loop that starts after it ending at once, until
+// the application's own loop has run again.
+void PaataSilmukat() {
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+void SovellusTest::cleanup() {
+  Sovellus().oikeaLaatikko = false;
+  if (Sovellus().LopetusPyydetty()) PaataSilmukat();
+  Sovellus().AloitaAjo();
+}
 
 void SovellusTest::kasittelijanVirhe_data() {
   QTest::addColumn<int>("laji");
@@ -94,7 +114,8 @@ void SovellusTest::kaynnistyksenVaiheet() {
   QStringList tehdyt;
   for (const QString vaihe : {"MainForm", "LaskuForm", "KysymysForm"}) {
     const bool onnistui = Sovellus().Suojattuna([&] {
-      if (vaihe == "LaskuForm") throw std::runtime_error("Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.");
+      if (vaihe == "LaskuForm")
+        throw std::runtime_error("Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.");
       tehdyt << vaihe;
     });
     QCOMPARE(onnistui, vaihe != "LaskuForm");
@@ -120,6 +141,77 @@ void SovellusTest::oikeaVirhelaatikko() {
 void SovellusTest::asetukset() {
   QVERIFY(!Sovellus().quitOnLastWindowClosed());
   QCOMPARE(QApplication::applicationName(), nopsa::SovelluksenOtsikko);
+}
+
+void SovellusTest::lopetusSulkeeLaatikon_data() {
+  QTest::addColumn<int>("laatikko");
+  QTest::addColumn<bool>("quitTapahtuma");
+
+  // The box of each kind, the end asked by a stop signal's handler or by the
+  // session manager's quit request.
+  const char* const nimet[] = {"viesti", "nimikysely", "modaalinen ikkuna", "virhelaatikko"};
+  for (int i = 0; i < 4; ++i) {
+    QTest::addRow("%s, signaali", nimet[i]) << i << false;
+    QTest::addRow("%s, istunnon loppu", nimet[i]) << i << true;
+  }
+}
+
+// The end closes the box that is up, and no box opens after it: the caller
+// goes on at once, so the program reaches its end within the moment.
+void SovellusTest::lopetusSulkeeLaatikon() {
+  QFETCH(int, laatikko);
+  QFETCH(bool, quitTapahtuma);
+  Sovellus().oikeaLaatikko = true;
+  nopsa::TQtDialogit dialogit;
+  QWidget ikkuna;
+  std::optional<std::string> nimi;
+  const std::function<void()> avaa = [&] {
+    switch (laatikko) {
+      case 0:
+        dialogit.Viesti("Pistemäärällä 1 pääsit sijaluvulle 1.");
+        break;
+      case 1:
+        nimi = dialogit.KysyNimi("Aino");
+        break;
+      case 2:
+        dialogit.NaytaModaalisti(ikkuna);
+        break;
+      default:
+        Sovellus().Suojattuna([] { throw std::runtime_error("Levy on täynnä."); });
+    }
+  };
+  int auenneita = 0;
+  nopsa::testi::KunModaalinenAukeaa([&](QWidget&) {
+    ++auenneita;
+    if (quitTapahtuma) {
+      QEvent lopetus(QEvent::Quit);
+      QCoreApplication::sendEvent(qApp, &lopetus);
+    } else {
+      Sovellus().PyydaLopetus();
+    }
+  });
+  avaa();
+  QCOMPARE(auenneita, 1);
+  QVERIFY(Sovellus().LopetusPyydetty());
+  QVERIFY(!nimi.has_value());  // a query that was up counts as refused
+
+  // Once the end is asked, the same call opens nothing, also after the event
+  // loops that exit() stopped are over (as when the lists are written at the
+  // end): a box would wait for an answer that nobody gives.
+  PaataSilmukat();
+  bool aukesi = false;
+  QObject vahti;
+  QTimer::singleShot(0, &vahti, [&] {
+    if (QWidget* toinen = QApplication::activeModalWidget()) {
+      aukesi = true;
+      toinen->close();
+    }
+  });
+  nimi = "ennallaan";
+  avaa();
+  QVERIFY(!aukesi);
+  if (laatikko == 1) QVERIFY(!nimi.has_value());
+  QCOMPARE(ikkuna.windowModality(), Qt::NonModal);
 }
 
 int main(int argc, char** argv) {

@@ -1,12 +1,13 @@
 // One IM series from the settings window to the best list file: settings,
 // task count, questions, the name, the best results window, and the file
-// written when the settings window goes at the end of the run.
+// written at the end of the run.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
 #include "IkkunaTestiApu.h"
+#include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 #include "engine/Uparhaat.h"
@@ -99,9 +100,7 @@ class KulkuTest : public QObject {
 
     // Nothing is written before the end of the run.
     QCOMPARE(LueTavut(ajo->Polku("LaskuA.dat")), TiedostonTavut(OletusLista()));
-    tulokset.reset();
-    lasku.reset();
-    ajo->ikkunat = {};
+    TallennaLopuksi(ajo->ohjelma);
     TLista odotettu = OletusLista();
     odotettu.insert(odotettu.begin(), {"(+) \xC4ij\xE4" + std::string(21, ' '), "8"});
     odotettu.resize(200);
