@@ -453,7 +453,110 @@ naytto_katoaa() {
   echo "display gone: the recorded result was written"
 }
 
+# The window with role $2 of the process $1.
+ikkuna_prosessin() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null); do
+    [ "$(rooli "$w")" = "$2" ] && { echo "$w"; return; }
+  done
+}
+on_prosessin_ikkuna() { [ -n "$(ikkuna_prosessin "$1" "$2")" ]; }
+fokus_ikkunassa() { [ "$(fokus)" = "$1" ]; }
+paaikkunaan_prosessin() {
+  local w
+  w=$(ikkuna_prosessin "$1" MainForm)
+  [ -n "$w" ] || virhe "no main window of process $1"
+  xdotool windowfocus --sync "$w"
+  odota "focus in the main window of $1" fokus_ikkunassa "$w"
+}
+odota_prosessin_loppu() {
+  local loppu=$((SECONDS + raja))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -lt $loppu ] || virhe "copy $1 did not end"
+    sleep 0.05
+  done
+  wait "$1" || virhe "copy $1 ended with status $?"
+}
+
+# Two copies started from one folder: each records a TV result while the
+# other runs, and the one that ends last keeps the other's result.
+kaksi_kopiota() {
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  local viesti ensimmainen toinen
+  kaynnista
+  ensimmainen=$nopsa_pid
+  odota_fokus AboutBox
+  nappaa alt+o
+  odota_fokus MainForm
+  viesti=$(tv_tulos_nimella Eka)
+  nappaa Return
+  odota "the rank message to close" suljettu "$viesti"
+
+  kaynnista
+  toinen=$nopsa_pid
+  odota "the second copy's About window" on_prosessin_ikkuna "$toinen" AboutBox
+  odota_fokus AboutBox
+  nappaa alt+o
+  odota_fokus MainForm
+  viesti=$(tv_tulos_nimella Toka)
+  nappaa Return
+  odota "the rank message to close" suljettu "$viesti"
+
+  paaikkunaan_prosessin "$ensimmainen"
+  nappaa alt+s
+  odota_prosessin_loppu "$ensimmainen"
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Eka) || virhe "the first copy did not write its result"
+  paaikkunaan_prosessin "$toinen"
+  nappaa alt+s
+  odota_prosessin_loppu "$toinen"
+  nopsa_pid=""
+  # Equal scores: the entry already in the file stays above.
+  cmp -s "$kansio/LaskuB.dat" <(printf '(+) %-25s\r\n1\r\n(+) %-25s\r\n1\r\n' Eka Toka
+                                oletuslista | head -n 196) ||
+    virhe "LaskuB.dat does not hold both copies' results"
+  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
+  echo "both copies' results kept"
+}
+
+# A TV series, 0 + 0 on screen, while the IM command and its sample rewrite
+# the series kind, the clock and the operands: the series goes on as the TV
+# series it was, and its result goes to the TV list.
+sarja_pysyy() {
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  kaynnista
+  odota_fokus AboutBox
+  nappaa alt+o
+  odota_fokus MainForm
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  nappaa alt+j
+  odota_fokus KysymysForm
+  paaikkunaan
+  nappaa alt+i
+  odota_fokus LaskuForm
+  nappaa alt+n
+  xdotool windowfocus --sync "$(ikkuna KysymysForm)"
+  odota_fokus KysymysForm
+  # The answer box still has the focus the series gave it.
+  nappaa ctrl+a 0 Return ctrl+a 9 9 9 Return
+  local kysely viesti
+  kysely=$(odota_laatikko)
+  xdotool type --delay 20 "Sarja"
+  nappaa Return
+  viesti=$(odota_laatikko "$kysely")
+  nappaa Return
+  odota "the rank message to close" suljettu "$viesti"
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Sarja) || virhe "the TV list lacks the result"
+  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
+  echo "the TV series kept its kind and list"
+}
+
 case "$kulku" in
-  kilpasarjat | toiminnot | lopetus | naytto_katoaa) "$kulku" ;;
+  kilpasarjat | toiminnot | lopetus | naytto_katoaa | kaksi_kopiota | sarja_pysyy) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac
