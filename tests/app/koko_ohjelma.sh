@@ -41,6 +41,14 @@ trap lopeta EXIT
 # On a failure the screen is kept as an xwd picture, if a folder is given.
 virhe() {
   echo "FAIL: $*" >&2
+  if [ -s "$kansio/nopsa.log" ]; then
+    echo "--- the program said:" >&2
+    tail -n 20 "$kansio/nopsa.log" >&2
+  fi
+  if [ -s "$kansio/xvfb.log" ]; then
+    echo "--- the X server said:" >&2
+    tail -n 20 "$kansio/xvfb.log" >&2
+  fi
   if [ -n "${NOPSA_VIRHEKUVA:-}" ] && [ -n "${DISPLAY:-}" ]; then
     mkdir -p "$NOPSA_VIRHEKUVA"
     xwd -root -silent >"$NOPSA_VIRHEKUVA/$kulku.xwd" 2>/dev/null || true
@@ -50,7 +58,13 @@ virhe() {
 
 # --- the X server -----------------------------------------------------------
 # Xvfb picks a free display and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$kansio/naytto" >"$kansio/xvfb.log" 2>&1 &
+# Two servers that start at the same moment can both pick one display, so the
+# tests running side by side start theirs one at a time (the lock is let go
+# once the display is ready, below).
+exec 9>"${TMPDIR:-/tmp}/nopsa-xvfb.lock"
+flock 9
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$kansio/naytto" 9>&- \
+  >"$kansio/xvfb.log" 2>&1 &
 xvfb_pid=$!
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
@@ -129,6 +143,7 @@ vastaa() {
 
 naytto_valmis() { [ -s "$kansio/naytto" ] && [ "$(tail -c 1 "$kansio/naytto" | od -An -c | tr -d ' ')" = '\n' ]; }
 odota "Xvfb to start" naytto_valmis
+exec 9>&-
 DISPLAY=":$(cat "$kansio/naytto")"
 export DISPLAY
 
