@@ -25,9 +25,6 @@ class TSpinPainike : public QWidget {
   // The control that takes the focus when a half is clicked.
   void AsetaKohde(QWidget* kohde) { kohde_ = kohde; }
 
-  QToolButton* Ylapuolisko() const { return ylos_; }
-  QToolButton* Alapuolisko() const { return alas_; }
-
  signals:
   void YlosNapsautettu();
   void AlasNapsautettu();

@@ -22,8 +22,8 @@ const std::string LukumaaraViesti =
 
 constexpr int SuurinNumeroSumma = 8;
 
-}  // namespace
-
+// The single rules; each returns true when it changed the row.
+// Order rule: an operand with more digits than the one before it gets that one's.
 bool JarjestysSaanto(TNumeroRivi& rivi) {
   // Each comparison uses the digits as they were before the rule, while the
   // value copied is the field's present one: 1, 3, 2 becomes 1, 1, 2.
@@ -38,6 +38,7 @@ bool JarjestysSaanto(TNumeroRivi& rivi) {
   return muuttui;
 }
 
+// Digit-sum rule: at most 8 digits in all, taken from the last operands first.
 bool NumeroSummaSaanto(TNumeroRivi& rivi) {
   auto summa = [&rivi] { return std::accumulate(rivi.begin(), rivi.end(), 0); };
   if (summa() <= SuurinNumeroSumma) return false;
@@ -54,6 +55,7 @@ bool NumeroSummaSaanto(TNumeroRivi& rivi) {
   return true;
 }
 
+// Operand-count rule: at least two operands, else 1, 1, 0, 0, 0.
 bool LukumaaraSaanto(TNumeroRivi& rivi) {
   const auto kaytossa =
       std::count_if(rivi.begin(), rivi.end(), [](std::uint8_t n) { return n > 0; });
@@ -61,6 +63,8 @@ bool LukumaaraSaanto(TNumeroRivi& rivi) {
   rivi = {1, 1, 0, 0, 0};
   return true;
 }
+
+}  // namespace
 
 TAsetusTarkistus TarkistaAsetukset(TLaskuLaji laji, bool alleNollan, TNumeroRivi rivi) {
   TAsetusTarkistus tulos{rivi, {}};

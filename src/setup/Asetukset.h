@@ -35,14 +35,6 @@ struct TAsetusTarkistus {
 // touches the exercise state, so each rule sees the row the one before it left.
 TAsetusTarkistus TarkistaAsetukset(TLaskuLaji laji, bool alleNollan, TNumeroRivi rivi);
 
-// The single rules; each returns true when it changed the row.
-// Order rule: an operand with more digits than the one before it gets that one's.
-bool JarjestysSaanto(TNumeroRivi& rivi);
-// Digit-sum rule: at most 8 digits in all, taken from the last operands first.
-bool NumeroSummaSaanto(TNumeroRivi& rivi);
-// Operand-count rule: at least two operands, else 1, 1, 0, 0, 0.
-bool LukumaaraSaanto(TNumeroRivi& rivi);
-
 // Decimals are offered only in addition and subtraction.
 bool DesimaalitSallittu(TLaskuLaji laji);
 
