@@ -19,7 +19,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "EnsinSkriptattu.h"
+#include "SkriptattuSatunnainen.h"
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "app/Kaynnistys.h"
@@ -48,7 +48,7 @@ struct TAjo {
   }
 
   QTemporaryDir kansio;
-  testi::TEnsinSkriptattu satunnainen;
+  testi::TSkriptattuSatunnainen satunnainen = testi::TSkriptattuSatunnainen::Siemenesta(1);
   testi::TQtDialogiTallentaja dialogit;
   TOhjelma ohjelma;
   TIkkunat ikkunat;

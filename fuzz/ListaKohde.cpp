@@ -20,7 +20,6 @@ using TRikki = std::optional<std::string>;
 
 constexpr std::size_t ListanRiveja = 200;
 constexpr std::size_t NimikentanPituus = 25;
-const std::string OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
 
 struct TKoe {
   bool TV = false;
@@ -169,7 +168,7 @@ class TAjo {
     const bool korjattu = ennen.size() < ListanRiveja;
     if (korjattu) {
       for (int i = 0; i < 100; ++i) {
-        odotettu.push_back(OletusNimi);
+        odotettu.push_back(testi::OletusNimi);
         odotettu.push_back("0");
       }
       viestit.push_back(KadonnutKirjattaessa(tiedosto_));

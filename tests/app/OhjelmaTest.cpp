@@ -21,9 +21,13 @@
 #include <QtTest>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "Erotin.h"
+#include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
+#include "ListaViestit.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
@@ -53,16 +57,6 @@ using testi::IkkunoidenNimet;
 using testi::KadonnutA;
 using testi::KadonnutB;
 using testi::Tavut;
-
-// The application whose error box records instead of blocking.
-class TTestiSovellus : public TSovellus {
- public:
-  using TSovellus::TSovellus;
-  QStringList virheet;
-
- protected:
-  void NaytaVirhe(const QString& teksti) override { virheet << teksti; }
-};
 
 // A recorder whose first message fails, as a full disk might make it.
 class TKaatuvaViesti : public testi::TQtDialogiTallentaja {
@@ -197,16 +191,16 @@ class TOhjelmaTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit TOhjelmaTest(TTestiSovellus& sovellus) : sovellus_(sovellus) {}
+  explicit TOhjelmaTest(testi::TKirjaavaSovellus& sovellus) : sovellus_(sovellus) {}
 
  private slots:
   void init() {
-    erotin_ = Desimaalierotin();
+    erotin_.emplace(Desimaalierotin());
     AsetaLokaalinDesimaalierotin(QLocale(QLocale::Finnish, QLocale::Finland));
     sovellus_.virheet.clear();
   }
   void cleanup() {
-    AsetaDesimaalierotin(erotin_);
+    erotin_.reset();
     if (kaannokset_) sovellus_.removeTranslator(kaannokset_.get());
     kaannokset_.reset();
   }
@@ -421,7 +415,7 @@ class TOhjelmaTest : public QObject {
     const TLista& lista = tv ? tila.TVParhaat : tila.IMParhaat;
     const TLista& toinen = tv ? tila.IMParhaat : tila.TVParhaat;
     QCOMPARE(lista[0], std::string("(+) Sarja") + std::string(20, ' '));
-    QCOMPARE(toinen[0], std::string("- - - - - - - - - - - - - - - - - - - -"));
+    QCOMPARE(toinen, testi::OletusLista());
     QVERIFY(sovellus_.virheet.isEmpty());
   }
 
@@ -736,15 +730,15 @@ class TOhjelmaTest : public QObject {
   }
 
  private:
-  TTestiSovellus& sovellus_;
-  char erotin_ = '.';
+  testi::TKirjaavaSovellus& sovellus_;
+  std::optional<testi::TErotin> erotin_;
   std::unique_ptr<QTranslator> kaannokset_;
 };
 
 }  // namespace nopsa
 
 int main(int argc, char** argv) {
-  nopsa::TTestiSovellus sovellus(argc, argv);
+  nopsa::testi::TKirjaavaSovellus sovellus(argc, argv);
   nopsa::TOhjelmaTest testi(sovellus);
   return QTest::qExec(&testi, argc, argv);
 }

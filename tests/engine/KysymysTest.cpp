@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Erotin.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -23,13 +24,10 @@ constexpr const char* Ennallaan = "ennallaan";
 class KysymysPohja {
  protected:
   void Alusta() {
-    erotin_ = Desimaalierotin();
-    AsetaDesimaalierotin('.');
     OletusNumeroita(tila);
     tila.YhteenTeksti = tila.VahennysTeksti = tila.KertoTeksti = tila.JakoTeksti = Ennallaan;
     tila.KysymysTeksti = Ennallaan;
   }
-  void Palauta() { AsetaDesimaalierotin(erotin_); }
 
   static TSkriptattuSatunnainen Skripti(const std::vector<std::uint32_t>& arvonnat) {
     TSkriptattuSatunnainen r;
@@ -50,16 +48,13 @@ class KysymysPohja {
     }
   }
 
+  testi::TErotin erotin_{'.'};
   THarjoitusTila tila;
-
- private:
-  char erotin_ = '.';
 };
 
 class KysymysTesti : public KysymysPohja, public ::testing::Test {
  protected:
   void SetUp() override { Alusta(); }
-  void TearDown() override { Palauta(); }
 };
 
 // Exact questions from scripted draws.
@@ -86,7 +81,6 @@ void PrintTo(const TTapaus& tapaus, std::ostream* os) {
 class TarkkaKysymys : public KysymysPohja, public ::testing::TestWithParam<TTapaus> {
  protected:
   void SetUp() override { Alusta(); }
-  void TearDown() override { Palauta(); }
 };
 
 TEST_P(TarkkaKysymys, LausekeVastausJaArvonnat) {
@@ -770,7 +764,6 @@ class IMOminaisuudet : public KysymysPohja, public ::testing::TestWithParam<int>
     tila.Sarja = srIM;
     tila.LaskuLaji = static_cast<TLaskuLaji>(GetParam());
   }
-  void TearDown() override { Palauta(); }
 
   // One question under the current settings, checked against its rule. The text
   // read back gives the operands and the answer that the user is shown.

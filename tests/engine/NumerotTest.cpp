@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Erotin.h"
 #include "engine/Numerot.h"
 
 namespace nopsa {
@@ -31,12 +32,8 @@ std::string RivinNimi(const char* nimi, char erotin) {
 
 // Keeps the process-wide separator of one test from reaching the next.
 class ErotinTesti : public ::testing::Test {
- protected:
-  void SetUp() override { alkuperainen_ = Desimaalierotin(); }
-  void TearDown() override { AsetaDesimaalierotin(alkuperainen_); }
-
  private:
-  char alkuperainen_ = '.';
+  testi::TErotin alkuperainen_{Desimaalierotin()};
 };
 
 struct TTekstiTapaus {

@@ -16,24 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testi;
 
-const std::string OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
-
-TLista OletusLista() {
-  TLista lista;
-  for (int i = 0; i < 100; ++i) {
-    lista.push_back(OletusNimi);
-    lista.push_back("0");
-  }
-  return lista;
-}
-
-// The bytes a list file must hold: CR LF after every line.
-std::string Tiedostona(const TLista& lista) {
-  std::string tavut;
-  for (const auto& rivi : lista) tavut += rivi + "\r\n";
-  return tavut;
-}
-
 // 100 entries, each with its own name, so a test sees which one moved or left;
 // the given scores first, then 0.
 TLista ListaPisteista(const std::vector<std::string>& pisteet) {
@@ -86,8 +68,8 @@ TEST_F(Parhaat, MissingFilesAreRebuiltAndWrittenAtOnceButNotAgainUnchanged) {
   EXPECT_EQ(tila.TVParhaat, OletusLista());
   EXPECT_FALSE(tila.IMParhaatMuuttunut);
   EXPECT_FALSE(tila.TVParhaatMuuttunut);
-  EXPECT_EQ(LueTavut(A()), Tiedostona(OletusLista()));
-  EXPECT_EQ(LueTavut(B()), Tiedostona(OletusLista()));
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(OletusLista()));
+  EXPECT_EQ(LueTavut(B()), TiedostonTavut(OletusLista()));
 
   // Changed on disk meanwhile: a write at the end would show as the default bytes again.
   KirjoitaTavut(A(), "koskematon A");
@@ -112,14 +94,14 @@ TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
   TLista odotettu = OletusLista();
   odotettu.insert(odotettu.begin(), {"(+) " + Kentaksi("Liisa"), "3"});
   odotettu.resize(200);
-  EXPECT_EQ(LueTavut(A()), Tiedostona(odotettu));
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(odotettu));
   EXPECT_EQ(LueTavut(B()), "koskematon B");
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
 }
 
 TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
   ASSERT_EQ(mkfifo(A().c_str(), 0666), 0);
-  KirjoitaTavut(B(), Tiedostona(OletusLista()));
+  KirjoitaTavut(B(), TiedostonTavut(OletusLista()));
 
   LataaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_EQ(dialogit.viestit, std::vector<std::string>{KadonnutA});
@@ -132,7 +114,7 @@ TEST_F(Parhaat, AFileThatOpensButCannotBeReadIsKept) {
   // A folder in the file's place opens but gives a read error.
   fs::create_directory(A());
   KirjoitaTavut(A() / "sisalla", "x");
-  KirjoitaTavut(B(), Tiedostona(OletusLista()));
+  KirjoitaTavut(B(), TiedostonTavut(OletusLista()));
 
   LataaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_EQ(dialogit.viestit, std::vector<std::string>{KadonnutA});
@@ -170,8 +152,8 @@ TEST_F(Parhaat, OddFilesAreTakenUnchangedAndKeepTheirBytes) {
 TEST_F(Parhaat, ATenLineFileIsRepairedAtTheFirstResultAndWrittenWhole) {
   const TLista viisi = {"(+) Eka", "50",         "(+) Toka", "40",         "(+) Kolmas",
                         "30",      "(+) Neljas", "20",       "(+) Viides", "10"};
-  KirjoitaTavut(A(), Tiedostona(OletusLista()));
-  KirjoitaTavut(B(), Tiedostona(viisi));
+  KirjoitaTavut(A(), TiedostonTavut(OletusLista()));
+  KirjoitaTavut(B(), TiedostonTavut(viisi));
   LataaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_TRUE(dialogit.viestit.empty());
   EXPECT_EQ(tila.TVParhaat, viisi);
@@ -201,7 +183,7 @@ TEST_F(Parhaat, ATenLineFileIsRepairedAtTheFirstResultAndWrittenWhole) {
 
   KirjoitaTavut(A(), "koskematon A");
   TallennaParhaat(tila, kansio.Polku(), dialogit);
-  EXPECT_EQ(LueTavut(B()), Tiedostona(odotettu));
+  EXPECT_EQ(LueTavut(B()), TiedostonTavut(odotettu));
   EXPECT_EQ(LueTavut(A()), "koskematon A");
 }
 
@@ -541,7 +523,7 @@ TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
   const auto viestit = TallennaMolemmatTavallisena();
   EXPECT_EQ(viestit, std::vector<std::string>{TallennusA});
   EXPECT_EQ(LueTavut(A()), "vanha\r\n");
-  EXPECT_EQ(LueTavut(B()), Tiedostona(ListaPisteista({"4"})));
+  EXPECT_EQ(LueTavut(B()), TiedostonTavut(ListaPisteista({"4"})));
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
 }
 
@@ -552,7 +534,7 @@ TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
 
   const auto viestit = TallennaMolemmatTavallisena();
   EXPECT_EQ(viestit, std::vector<std::string>{TallennusB});  // LaskuB.dat would be a new file
-  EXPECT_EQ(LueTavut(A()), Tiedostona(ListaPisteista({"3"})));
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(ListaPisteista({"3"})));
   EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});
 }
 
@@ -584,7 +566,7 @@ TEST_F(Parhaat, AReplacedFileKeepsItsPermissions) {
 
   TallennaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_TRUE(dialogit.viestit.empty());
-  EXPECT_EQ(LueTavut(A()), Tiedostona(ListaPisteista({"3"})));
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(ListaPisteista({"3"})));
   EXPECT_EQ(fs::status(A()).permissions(), oikeudet);
   // A new file took the old one's place whole: it was never written over in part.
   struct stat jalkeen {};

@@ -1,6 +1,6 @@
-// File helpers for the tests of the list files: the program's messages about
-// them, a fresh folder per test, whole files as bytes, and a way to meet file
-// permissions even when the tests run as root.
+// File helpers for the tests of the list files: a fresh folder per test and a
+// way to meet file permissions even when the tests run as root; with them the
+// program's list texts and whole files as bytes.
 #pragma once
 
 #include <grp.h>
@@ -10,15 +10,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ListaViestit.h"
+#include "Tavut.h"
 
 namespace nopsa::testi {
 
@@ -48,18 +47,6 @@ class TTilapainenKansio {
  private:
   std::filesystem::path polku_;
 };
-
-inline std::string LueTavut(const std::filesystem::path& tiedosto) {
-  std::ifstream virta(tiedosto, std::ios::binary);
-  if (!virta) throw std::runtime_error("cannot read " + tiedosto.string());
-  return {std::istreambuf_iterator<char>(virta), std::istreambuf_iterator<char>()};
-}
-
-inline void KirjoitaTavut(const std::filesystem::path& tiedosto, const std::string& tavut) {
-  std::ofstream virta(tiedosto, std::ios::binary | std::ios::trunc);
-  virta << tavut;
-  if (!virta) throw std::runtime_error("cannot write " + tiedosto.string());
-}
 
 // Read and write for everyone, and no one may run it.
 inline constexpr std::filesystem::perms KaikilleLukuJaKirjoitus =

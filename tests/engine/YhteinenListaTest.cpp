@@ -21,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const std::string Oletus = "- - - - - - - - - - - - - - - - - - - -";
-
 std::string Kentta(const std::string& nimi) {
   return "(+) " + nimi + std::string(25 - nimi.size(), ' ');
 }
@@ -31,7 +29,7 @@ std::string Kentta(const std::string& nimi) {
 std::vector<std::pair<std::string, std::string>> Merkinnat(const std::string& tavut) {
   const TLista rivit = JaaRiveiksi(tavut);
   std::vector<std::pair<std::string, std::string>> merkinnat;
-  for (std::size_t i = 0; i + 1 < rivit.size() && rivit[i] != Oletus; i += 2)
+  for (std::size_t i = 0; i + 1 < rivit.size() && rivit[i] != testi::OletusNimi; i += 2)
     merkinnat.emplace_back(rivit[i], rivit[i + 1]);
   return merkinnat;
 }

@@ -8,30 +8,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "KirjaavaSovellus.h"
 #include "ModaalinenApu.h"
 #include "platform/QtDialogit.h"
 #include "platform/Sovellus.h"
 
 namespace {
 
-// Records the error boxes instead of showing them, unless told to show the real one.
-class TKirjaavaSovellus : public nopsa::TSovellus {
- public:
-  using TSovellus::TSovellus;
-
-  QStringList virheet;
-  bool oikeaLaatikko = false;
-
- protected:
-  void NaytaVirhe(const QString& teksti) override {
-    virheet << teksti;
-    if (oikeaLaatikko) TSovellus::NaytaVirhe(teksti);
-  }
-};
-
-TKirjaavaSovellus& Sovellus() {
-  return *static_cast<TKirjaavaSovellus*>(qApp);
-}
+nopsa::testi::TKirjaavaSovellus& Sovellus() { return nopsa::testi::TKirjaavaSovellus::Nykyinen(); }
 
 }  // namespace
 
@@ -215,7 +199,7 @@ void SovellusTest::lopetusSulkeeLaatikon() {
 }
 
 int main(int argc, char** argv) {
-  TKirjaavaSovellus sovellus(argc, argv);
+  nopsa::testi::TKirjaavaSovellus sovellus(argc, argv);
   SovellusTest testi;
   return QTest::qExec(&testi, argc, argv);
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "DialogiTallentaja.h"
-#include "EnsinSkriptattu.h"
+#include "SkriptattuSatunnainen.h"
 #include "Kuvakaappaus.h"
 #include "Ohjain.h"
 #include "platform/Ikkunat.h"
@@ -48,7 +48,7 @@ class UalkeetTest : public QObject {
     return Ohjain<QLabel>("OikeinLabel")->palette().color(QPalette::WindowText);
   }
 
-  std::unique_ptr<testi::TEnsinSkriptattu> satunnainen_;
+  std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
   std::unique_ptr<testi::TDialogiTallentaja> dialogit_;
   std::unique_ptr<TOhjelma> ohjelma_;
   TIkkunat ikkunat_;
@@ -56,7 +56,11 @@ class UalkeetTest : public QObject {
 };
 
 void UalkeetTest::init() {
-  satunnainen_ = std::make_unique<testi::TEnsinSkriptattu>();
+  // A window repaints whenever the event loop lets it, and each paint draws
+  // colours: a test scripts the draws of the steps it takes, and any other
+  // draw still gets a value.
+  satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>(
+      testi::TSkriptattuSatunnainen::Siemenesta(1));
   dialogit_ = std::make_unique<testi::TDialogiTallentaja>();
   ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, ".");
   ohjelma_->Tila.KelloKaytossa = true;

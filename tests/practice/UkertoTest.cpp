@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "DialogiTallentaja.h"
-#include "EnsinSkriptattu.h"
+#include "SkriptattuSatunnainen.h"
 #include "Kuvakaappaus.h"
 #include "Ohjain.h"
 #include "platform/Ikkunat.h"
@@ -39,7 +39,7 @@ class UkertoTest : public QObject {
   void Avaa();
   void Kirjoita(const char* kentta, const QString& teksti);
 
-  testi::TEnsinSkriptattu satunnainen_;
+  testi::TSkriptattuSatunnainen satunnainen_ = testi::TSkriptattuSatunnainen::Siemenesta(1);
   testi::TDialogiTallentaja dialogit_;
   std::unique_ptr<TOhjelma> ohjelma_;
   TIkkunat ikkunat_;

@@ -16,9 +16,12 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "NakyvaVihje.h"
 #include "Ohjain.h"
+#include "Erotin.h"
+#include "KirjaavaSovellus.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Numerot.h"
@@ -30,22 +33,6 @@
 #include "question/Uluku.h"
 
 using namespace nopsa;
-
-namespace {
-
-// The application error box, recorded instead of shown.
-class TKoeSovellus : public TSovellus {
- public:
-  using TSovellus::TSovellus;
-  QStringList virheet;
-
- protected:
-  void NaytaVirhe(const QString& teksti) override { virheet << teksti; }
-};
-
-TKoeSovellus* Sovellus() { return static_cast<TKoeSovellus*>(QCoreApplication::instance()); }
-
-}  // namespace
 
 class KysymysFormTest : public QObject {
   Q_OBJECT
@@ -97,7 +84,7 @@ class KysymysFormTest : public QObject {
   void Enter();
   void Vastaa(const QString& teksti);
 
-  char vanhaErotin_ = '.';
+  std::optional<testi::TErotin> erotin_;
   std::unique_ptr<QTemporaryDir> kansio_;
   std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
   std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
@@ -108,8 +95,7 @@ class KysymysFormTest : public QObject {
 };
 
 void KysymysFormTest::init() {
-  vanhaErotin_ = Desimaalierotin();
-  AsetaDesimaalierotin('.');
+  erotin_.emplace('.');
   kansio_ = std::make_unique<QTemporaryDir>();
   satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>();
   // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
@@ -122,7 +108,7 @@ void KysymysFormTest::init() {
   luku_ = std::make_unique<TLukuForm>(*ohjelma_, ikkunat_);
   ikkunat_.KysymysForm = kysymys_.get();
   ikkunat_.LukuForm = luku_.get();
-  Sovellus()->virheet.clear();
+  testi::TKirjaavaSovellus::Nykyinen().virheet.clear();
 }
 
 void KysymysFormTest::cleanup() {
@@ -132,7 +118,7 @@ void KysymysFormTest::cleanup() {
   dialogit_.reset();
   satunnainen_.reset();
   kansio_.reset();
-  AsetaDesimaalierotin(vanhaErotin_);
+  erotin_.reset();
 }
 
 void KysymysFormTest::AloitaTV(TLaskuLaji laji) {
@@ -413,7 +399,7 @@ void KysymysFormTest::brokenListThroughEnterGivesTheMessage() {
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("0"));
   QCOMPARE(ohjelma_->Tila.Vastaus, Reaali{0});
   QCOMPARE(K<QPushButton>("SeuraavaBitBtn")->text(), QString("&Uudelleen"));
-  QVERIFY(Sovellus()->virheet.isEmpty());
+  QVERIFY(testi::TKirjaavaSovellus::Nykyinen().virheet.isEmpty());
 }
 
 void KysymysFormTest::brokenListThroughTheButtonGoesToTheErrorBox() {
@@ -421,7 +407,7 @@ void KysymysFormTest::brokenListThroughTheButtonGoesToTheErrorBox() {
   ohjelma_->Tila.TVParhaat[1] = "abc";
   Kirjoita("5");
   QTest::mouseClick(K<QPushButton>("SeuraavaBitBtn"), Qt::LeftButton);
-  QCOMPARE(Sovellus()->virheet.size(), 1);
+  QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().virheet.size(), 1);
   QVERIFY(dialogit_->viestit.empty());
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("5"));
   QCOMPARE(Teksti("KysymysLabel"), QString("Vastasit jo kaikkiin kysymyksiin."));
@@ -433,7 +419,7 @@ void KysymysFormTest::otherFailureThroughEnterGoesToTheErrorBox() {
   // One point reaches the list, and the recorder has no name to answer with:
   // a failure that is no conversion failure.
   Vastaa("5");
-  QCOMPARE(Sovellus()->virheet, QStringList{"unexpected name query"});
+  QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().virheet, QStringList{"unexpected name query"});
   QVERIFY(dialogit_->viestit.empty());
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("5"));
 }
@@ -634,7 +620,7 @@ void KysymysFormTest::lukuFormPeruutaStartsNothing() {
 }
 
 int main(int argc, char** argv) {
-  TKoeSovellus sovellus(argc, argv);
+  testi::TKirjaavaSovellus sovellus(argc, argv);
   KysymysFormTest testi;
   return QTest::qExec(&testi, argc, argv);
 }

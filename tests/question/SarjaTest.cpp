@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogiTallentaja.h"
+#include "Erotin.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -15,12 +16,9 @@ namespace {
 class SarjaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    vanhaErotin_ = Desimaalierotin();
-    AsetaDesimaalierotin('.');
     // Every draw the test does not script is 0, so TV additions are 0 + 0.
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
   }
-  void TearDown() override { AsetaDesimaalierotin(vanhaErotin_); }
 
   void AloitaTV(TLaskuLaji laji = llYhteen) {
     tila.Sarja = srTV;
@@ -48,13 +46,11 @@ class SarjaTest : public ::testing::Test {
     return n;
   }
 
+  testi::TErotin erotin_{'.'};
   THarjoitusTila tila;
   testi::TSkriptattuSatunnainen satunnainen;
   testi::TDialogiTallentaja dialogit;
   TSarjanKulku kulku{tila, satunnainen, dialogit};
-
- private:
-  char vanhaErotin_ = '.';
 };
 
 struct TVertailu {

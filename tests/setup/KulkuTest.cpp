@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
+#include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
@@ -27,14 +29,13 @@ class KulkuTest : public QObject {
   std::unique_ptr<TKysymysForm> kysymys;
   std::unique_ptr<TLukuForm> luku;
   std::unique_ptr<TTuloksetForm> tulokset;
-  char erotin_ = '.';
+  std::optional<TErotin> erotin_;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
 
  private slots:
   void init() {
-    erotin_ = Desimaalierotin();
-    AsetaDesimaalierotin(',');
+    erotin_.emplace(',');
     ajo = std::make_unique<TTestiAjo>();
     // In the order of the program's start-up.
     lasku = std::make_unique<TLaskuForm>(ajo->ohjelma, ajo->ikkunat);
@@ -53,7 +54,7 @@ class KulkuTest : public QObject {
     kysymys.reset();
     lasku.reset();
     ajo.reset();
-    AsetaDesimaalierotin(erotin_);
+    erotin_.reset();
   }
 
   void imSarjaListalleJaTiedostoon() {

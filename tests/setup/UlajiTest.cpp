@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+#include <optional>
 
+#include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "engine/Numerot.h"
 #include "engine/Uparhaat.h"
@@ -22,7 +24,7 @@ class UlajiTest : public QObject {
   std::unique_ptr<TLaskuLajiForm> laji;
   std::unique_ptr<TKysymysForm> kysymys;
   std::unique_ptr<TTuloksetForm> tulokset;
-  char erotin_ = '.';
+  std::optional<TErotin> erotin_;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
   void Paina(const char* nimi) {
@@ -39,8 +41,7 @@ class UlajiTest : public QObject {
 
  private slots:
   void init() {
-    erotin_ = Desimaalierotin();
-    AsetaDesimaalierotin(',');
+    erotin_.emplace(',');
     ajo = std::make_unique<TTestiAjo>();
     for (auto* tiedosto : {"LaskuA.dat", "LaskuB.dat"})
       KirjoitaTavut(ajo->Polku(tiedosto), TiedostonTavut(OletusLista()));
@@ -60,7 +61,7 @@ class UlajiTest : public QObject {
     kysymys.reset();
     laji.reset();
     ajo.reset();
-    AsetaDesimaalierotin(erotin_);
+    erotin_.reset();
   }
 
   void luonti() {

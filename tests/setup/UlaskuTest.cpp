@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QToolTip>
 #include <memory>
+#include <optional>
 
+#include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "engine/Numerot.h"
 #include "engine/Uparhaat.h"
@@ -46,7 +48,7 @@ class UlaskuTest : public QObject {
   std::unique_ptr<TLaskuForm> lasku;
   std::unique_ptr<TLukuForm> luku;
   std::unique_ptr<TTuloksetForm> tulokset;
-  char erotin_ = '.';
+  std::optional<TErotin> erotin_;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
   TSpinKentta* Numero(int k) {
@@ -82,8 +84,7 @@ class UlaskuTest : public QObject {
 
  private slots:
   void init() {
-    erotin_ = Desimaalierotin();
-    AsetaDesimaalierotin(',');
+    erotin_.emplace(',');
     ajo = std::make_unique<TTestiAjo>();
     // Values a previous run of the window could not have left: the creation
     // must put every one of them into its first state.
@@ -106,7 +107,7 @@ class UlaskuTest : public QObject {
     luku.reset();
     lasku.reset();
     ajo.reset();
-    AsetaDesimaalierotin(erotin_);
+    erotin_.reset();
   }
 
   void luontiAntaaAlkuarvot() {
@@ -252,12 +253,12 @@ class UlaskuTest : public QObject {
     KirjoitaRivi(kirjoitettu);
     ajo->dialogit.viestit.clear();
 
-    const int arvontojaEnnen = ajo->satunnainen.arvontoja;
+    const std::size_t arvontojaEnnen = ajo->satunnainen.kysytyt.size();
     std::vector<TNumeroRivi> riviViestissa;
-    std::vector<int> arvontojaViestissa;
+    std::vector<std::size_t> arvontojaViestissa;
     ajo->dialogit.kunViesti = [&](const std::string&) {
       riviViestissa.push_back(Kentat());
-      arvontojaViestissa.push_back(ajo->satunnainen.arvontoja);
+      arvontojaViestissa.push_back(ajo->satunnainen.kysytyt.size());
     };
     QTest::mouseClick(Ohjain<QPushButton>(*lasku, "MalliButton"), Qt::LeftButton);
     ajo->dialogit.kunViesti = nullptr;
@@ -268,8 +269,8 @@ class UlaskuTest : public QObject {
     QCOMPARE(Kentat(), korjattu);
     QCOMPARE(Tallennettu(laji), korjattu);
     if (!riviViestissa.empty()) QCOMPARE(riviViestissa.back(), korjattu);
-    for (int arvontoja : arvontojaViestissa) QCOMPARE(arvontoja, arvontojaEnnen);
-    QVERIFY(ajo->satunnainen.arvontoja > arvontojaEnnen);
+    for (std::size_t arvontoja : arvontojaViestissa) QCOMPARE(arvontoja, arvontojaEnnen);
+    QVERIFY(ajo->satunnainen.kysytyt.size() > arvontojaEnnen);
     QCOMPARE(Malli(), Utf8sta(MalliTeksti(Tila(), static_cast<TLaskuLaji>(laji))));
     QVERIFY(Miinus(2)->isChecked());
     QVERIFY(Tila().Miinus[laji][2]);

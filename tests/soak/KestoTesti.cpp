@@ -46,7 +46,10 @@
 #include <string>
 #include <vector>
 
+#include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
+#include "ListaViestit.h"
+#include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -97,34 +100,6 @@ std::uint32_t Ymparistosta(const char* nimi, std::uint32_t oletus) {
   if (!arvo || !*arvo) return oletus;
   return static_cast<std::uint32_t>(std::strtoul(arvo, nullptr, 10));
 }
-
-// The application whose error box counts instead of blocking.
-class TKestoSovellus final : public TSovellus {
- public:
-  using TSovellus::TSovellus;
-  QStringList virheet;
-
- protected:
-  void NaytaVirhe(const QString& teksti) override { virheet << teksti; }
-};
-
-// The program's random source, as the program's own but seeded from the run's
-// seed: each seeding "from the clock" takes the next seed of a fixed series, so
-// the same run draws the same questions again.
-class TToistettavaSatunnainen final : public TSatunnainen {
- public:
-  explicit TToistettavaSatunnainen(std::uint32_t siemen) : siemen_(siemen) {}
-  std::uint32_t R(std::uint32_t n) override {
-    if (n == 0) return 0;
-    return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(generaattori_);
-  }
-  void SiemennaKellosta() override { generaattori_.seed(siemen_ * 7919u + ++siemennyksia_); }
-
- private:
-  std::uint32_t siemen_;
-  std::uint32_t siemennyksia_ = 0;
-  std::mt19937 generaattori_;
-};
 
 // Real ticks of the question window's clock would arrive by the wall clock and
 // make a run unrepeatable; only the ticks the run fires itself pass.
@@ -213,12 +188,12 @@ constexpr std::int32_t SuurimmatPisteet = (25 * 25 + 5 * 10) * 300 + 255;
 
 class TKestoajo final : public TDialogit, public TModaalinenNaytto {
  public:
-  TKestoajo(TKestoSovellus& sovellus, std::uint32_t siemen, int toimintoja)
+  TKestoajo(testi::TKirjaavaSovellus& sovellus, std::uint32_t siemen, int toimintoja)
       : sovellus_(sovellus),
         siemen_(siemen),
         toimintoja_(toimintoja),
         arpa_(siemen),
-        satunnainen_(siemen),
+        satunnainen_(testi::TSkriptattuSatunnainen::Siemenesta(siemen)),
         ohjelma_(satunnainen_, *this, QFile::encodeName(kansio_.path()).toStdString()) {}
 
   int Aja();
@@ -285,12 +260,14 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
     return joukko.isEmpty() ? nullptr : joukko[Luku(0, static_cast<int>(joukko.size()) - 1)];
   }
 
-  TKestoSovellus& sovellus_;
+  testi::TKirjaavaSovellus& sovellus_;
   const std::uint32_t siemen_;
   const int toimintoja_;
   std::mt19937 arpa_;  // the run's own choices; the program draws from satunnainen_
   QTemporaryDir kansio_;
-  TToistettavaSatunnainen satunnainen_;
+  // The program's random source, seeded from the run's seed, so the same run
+  // draws the same questions again.
+  testi::TSkriptattuSatunnainen satunnainen_;
   TOhjelma ohjelma_;
   TKellonPortti kellonPortti_;
   QPointer<QTimer> kello_;
@@ -339,7 +316,6 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
 QByteArray TKestoajo::ArvoListatiedosto(bool tv) {
   // 100 entries best first, names in Windows-1252 bytes (also the five the code
   // page leaves unassigned), scores in the forms the conversion takes.
-  const std::string oletusNimi = "- - - - - - - - - - - - - - - - - - - -";
   const char* const merkit[] = {"(+) ", "(-) ", "(*) ", "(/) ", "( ) "};
   int pisteet = tv ? Luku(0, 300) : Luku(0, 30000);
   const int rivinvaihto = Luku(0, 3);  // CR LF, LF, CR, or a mix
@@ -347,7 +323,7 @@ QByteArray TKestoajo::ArvoListatiedosto(bool tv) {
   for (int r = 1; r <= 100; ++r) {
     std::string nimi;
     if (Kolikko(0.3)) {
-      nimi = oletusNimi;
+      nimi = testi::OletusNimi;
     } else {
       nimi = merkit[Luku(0, 4)];
       for (int i = 0; i < 25; ++i) {
@@ -1393,7 +1369,7 @@ void TKestoajo::Tarkista() {
 int main(int argc, char** argv) {
   qInstallMessageHandler(nopsa::Viestinkasittelija);
   nopsa::VirittaVahti();
-  nopsa::TKestoSovellus sovellus(argc, argv);
+  nopsa::testi::TKirjaavaSovellus sovellus(argc, argv);
   const auto kaannokset = nopsa::ValmisteleSovellus(sovellus);
   const std::uint32_t siemen = nopsa::Ymparistosta("NOPSA_SOAK_SEED", nopsa::OletusSiemen);
   const int toimintoja =
