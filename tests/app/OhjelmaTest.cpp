@@ -80,8 +80,11 @@ struct TAjo {
   }
   TAjo() : TAjo(omatDialogit) {}
 
+  // The messages of the start (the lists' own) are kept apart for the tests
+  // that check them.
   void LuoIkkunat(TSovellus& sovellus) {
     omistetut = std::make_unique<TOhjelmanIkkunat>(sovellus, ohjelma, ikkunat);
+    alkuviestit = dialogit.OtaViestit();
   }
   QString Polku(const char* nimi) const { return kansio.filePath(QString::fromLatin1(nimi)); }
 
@@ -92,6 +95,7 @@ struct TAjo {
   TOhjelma ohjelma;
   TIkkunat ikkunat;
   std::unique_ptr<TOhjelmanIkkunat> omistetut;
+  std::vector<std::string> alkuviestit;
 };
 
 void Kirjoita(const QString& polku, const QByteArray& tavut) {
@@ -243,7 +247,7 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(tila.TVParhaat.size(), 200u);
 
     // No list files: both are rebuilt, each with its message, and written at once.
-    QCOMPARE(ajo.dialogit.viestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
+    QCOMPARE(ajo.alkuviestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
     QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")),
              QByteArray::fromStdString(ListanTavut(tila.IMParhaat)));
     QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
@@ -412,6 +416,9 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(Ohjain<QLabel>(kysymys, "KysymysLabel")->text(),
              QStringLiteral("Vastasit jo kaikkiin kysymyksiin."));
     QCOMPARE(ajo.dialogit.kysytytOletukset.size(), std::size_t{1});
+    const std::vector<std::string> viestit = ajo.dialogit.OtaViestit();
+    QCOMPARE(viestit.size(), std::size_t{1});
+    QVERIFY(viestit[0].ends_with(" pääsit sijaluvulle 1."));
     const TLista& lista = tv ? tila.TVParhaat : tila.IMParhaat;
     const TLista& toinen = tv ? tila.IMParhaat : tila.TVParhaat;
     QCOMPARE(lista[0], std::string("(+) Sarja") + std::string(20, ' '));
@@ -596,7 +603,7 @@ class TOhjelmaTest : public QObject {
 
     // 0 + 0 + 0 answered 0 ten times: 3 points for three one-digit operands
     // plus the 10 tasks, each time; the mean is 13.
-    QCOMPARE(ajo.dialogit.viestit,
+    QCOMPARE(ajo.dialogit.OtaViestit(),
              (std::vector<std::string>{KadonnutA, "Pistemäärällä 13 pääsit sijaluvulle 1."}));
     QByteArray odotettu = "(+) Testaaja                 \r\n13\r\n";
     for (int i = 0; i < 99; ++i) odotettu += "- - - - - - - - - - - - - - - - - - - -\r\n0\r\n";
@@ -620,6 +627,7 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma), 0);
     QVERIFY2(!vahti.laukesi, "the signal did not end the About box's loop");
     QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
+    QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
   }
 
   void sovelluksenValmistelu() {

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "DialogiTallentaja.h"
+#include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "platform/Lomake.h"
 #include "platform/Sovellus.h"
@@ -56,7 +56,10 @@ void LomakeTest::init() {
   ohjelma_ = std::make_unique<nopsa::TOhjelma>(satunnainen_, dialogit_, ".");
 }
 
-void LomakeTest::cleanup() { ohjelma_.reset(); }
+void LomakeTest::cleanup() {
+  ohjelma_.reset();
+  nopsa::testi::EiTarkistamattomia(dialogit_);
+}
 
 void LomakeTest::luotuna() {
   TKoeLomake lomake(*ohjelma_, ikkunat_);

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogiTallentaja.h"
+#include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "Kuvakaappaus.h"
 #include "Ohjain.h"
@@ -49,7 +49,7 @@ class UalkeetTest : public QObject {
   }
 
   std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
-  std::unique_ptr<testi::TDialogiTallentaja> dialogit_;
+  std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
   std::unique_ptr<TOhjelma> ohjelma_;
   TIkkunat ikkunat_;
   std::unique_ptr<TAlkeetForm> ikkuna_;
@@ -61,7 +61,7 @@ void UalkeetTest::init() {
   // draw still gets a value.
   satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>(
       testi::TSkriptattuSatunnainen::Siemenesta(1));
-  dialogit_ = std::make_unique<testi::TDialogiTallentaja>();
+  dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
   ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, ".");
   ohjelma_->Tila.KelloKaytossa = true;
   ikkuna_ = std::make_unique<TAlkeetForm>(*ohjelma_, ikkunat_);

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogiTallentaja.h"
+#include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "Kuvakaappaus.h"
 #include "Ohjain.h"
@@ -68,6 +68,7 @@ void UkertoTest::cleanup() {
   kysymys_.reset();
   ikkunat_ = {};
   ohjelma_.reset();
+  testi::EiTarkistamattomia(dialogit_);
 }
 
 void UkertoTest::Avaa() {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogiTallentaja.h"
+#include "QtDialogiTallentaja.h"
 #include "Kuvakaappaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "platform/Ikkunat.h"
@@ -49,6 +49,7 @@ void UtauluTest::cleanup() {
   ikkuna_.reset();
   ikkunat_ = {};
   ohjelma_.reset();
+  testi::EiTarkistamattomia(dialogit_);
 }
 
 void UtauluTest::ikkuna() {

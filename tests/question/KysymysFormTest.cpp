@@ -294,7 +294,7 @@ void KysymysFormTest::tvSeriesEndsAndStartsAgain() {
   QCOMPARE(Teksti("KysymysLabel"), QString("Vastasit jo kaikkiin kysymyksiin."));
   QCOMPARE(K<QPushButton>("SeuraavaBitBtn")->text(), QString("&Uudelleen"));
   QCOMPARE(Teksti("VanhaKysymysLabel"), QString("3. Paljonko on 0 + 0 ?"));
-  QCOMPARE(dialogit_->viestit, (std::vector<std::string>{"Pistemäärällä 2 pääsit sijaluvulle 1."}));
+  QCOMPARE(dialogit_->OtaViestit(), (std::vector<std::string>{"Pistemäärällä 2 pääsit sijaluvulle 1."}));
   QCOMPARE(K<QProgressBar>("VastausGauge")->text(), QString("100%"));
 
   QTest::mouseClick(K<QPushButton>("SpeedButton1"), Qt::LeftButton);
@@ -395,7 +395,7 @@ void KysymysFormTest::brokenListThroughEnterGivesTheMessage() {
   AloitaTV();
   ohjelma_->Tila.TVParhaat[1] = "abc";
   Vastaa("5");
-  QCOMPARE(dialogit_->viestit, (std::vector<std::string>{"Vastaus ei ollut kelvollinen numero."}));
+  QCOMPARE(dialogit_->OtaViestit(), (std::vector<std::string>{"Vastaus ei ollut kelvollinen numero."}));
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("0"));
   QCOMPARE(ohjelma_->Tila.Vastaus, Reaali{0});
   QCOMPARE(K<QPushButton>("SeuraavaBitBtn")->text(), QString("&Uudelleen"));

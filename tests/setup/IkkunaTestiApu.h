@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Kuvakaappaus.h"
 #include "ListaViestit.h"
@@ -39,6 +40,9 @@ struct TTestiAjo {
       : ohjelma(satunnainen, dialogit, std::filesystem::path(kansio.path().toStdString())) {}
 
   std::filesystem::path Polku(const char* nimi) const { return ohjelma.ListaKansio / nimi; }
+  // The windows are made: the messages of their creation (the lists' own at
+  // start) are kept apart for the tests that check them.
+  void Kaynnistetty() { alkuviestit = dialogit.OtaViestit(); }
 
   QTemporaryDir kansio;
   // Draws from a fixed series, so a run repeats; kysytyt counts them, so a
@@ -47,6 +51,7 @@ struct TTestiAjo {
   TKatsovaTallentaja dialogit;
   TOhjelma ohjelma;
   TIkkunat ikkunat;
+  std::vector<std::string> alkuviestit;
 };
 
 // A click near the left edge, where a check box or radio button has its mark.

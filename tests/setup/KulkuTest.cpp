@@ -46,6 +46,7 @@ class KulkuTest : public QObject {
     ajo->ikkunat.KysymysForm = kysymys.get();
     ajo->ikkunat.LukuForm = luku.get();
     ajo->ikkunat.TuloksetForm = tulokset.get();
+    ajo->Kaynnistetty();
   }
 
   void cleanup() {
@@ -59,10 +60,9 @@ class KulkuTest : public QObject {
 
   void imSarjaListalleJaTiedostoon() {
     // Both files were missing at start: rebuilt with a message each.
-    QCOMPARE(ajo->dialogit.viestit.size(), std::size_t{2});
+    QCOMPARE(ajo->alkuviestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
     const std::string tvAlussa = LueTavut(ajo->Polku("LaskuB.dat"));
     QCOMPARE(tvAlussa, TiedostonTavut(OletusLista()));
-    ajo->dialogit.viestit.clear();
 
     // The main window's IM command.
     Tila().KelloKaytossa = false;
@@ -88,7 +88,7 @@ class KulkuTest : public QObject {
     }
     QCOMPARE(Tila().Pisteet, 8);
     QCOMPARE(ajo->dialogit.kysytytOletukset, std::vector<std::string>{""});
-    QCOMPARE(ajo->dialogit.viestit,
+    QCOMPARE(ajo->dialogit.OtaViestit(),
              std::vector<std::string>{"Pistemäärällä 8 pääsit sijaluvulle 1."});
 
     QTest::mouseClick(Ohjain<QPushButton>(*lasku, "ParhaatButton"), Qt::LeftButton);

@@ -120,6 +120,9 @@ class UlajiTest : public QObject {
     Kirjoita(Ohjain<QLineEdit>(*kysymys, "VastausEdit"), "999");
     QTest::mouseClick(seuraava, Qt::LeftButton);
     QCOMPARE(ajo->dialogit.kysytytOletukset.size(), std::size_t{saaKirjata ? 1u : 0u});
+    QCOMPARE(ajo->dialogit.OtaViestit(),
+             saaKirjata ? std::vector<std::string>{"Pistemäärällä 1 pääsit sijaluvulle 1."}
+                        : std::vector<std::string>{});
     QCOMPARE(Tila().TVParhaat[0],
              saaKirjata ? std::string("(+) Pelaaja                  ") : std::string("(*) Eka"));
   }

@@ -100,6 +100,7 @@ class UlaskuTest : public QObject {
     ajo->ikkunat.LaskuForm = lasku.get();
     ajo->ikkunat.LukuForm = luku.get();
     ajo->ikkunat.TuloksetForm = tulokset.get();
+    ajo->Kaynnistetty();
   }
 
   void cleanup() {
@@ -137,7 +138,7 @@ class UlaskuTest : public QObject {
     QCOMPARE(lasku->size(), QSize(584, 380));
     QVERIFY(!lasku->isVisible());
     // Both lists were missing: rebuilt and written at once, each with its message.
-    QCOMPARE(ajo->dialogit.viestit.size(), std::size_t{2});
+    QCOMPARE(ajo->alkuviestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
     QVERIFY(std::filesystem::exists(ajo->Polku("LaskuA.dat")));
     QVERIFY(std::filesystem::exists(ajo->Polku("LaskuB.dat")));
   }
@@ -183,7 +184,7 @@ class UlaskuTest : public QObject {
     QCOMPARE(Kentat(), (TNumeroRivi{1, 1, 2, 0, 0}));
     QVERIFY(Desimaali(1)->isChecked());
     QVERIFY(Desimaali(1)->isEnabled());
-    QVERIFY(ajo->dialogit.viestit.size() == 2);  // only the start-up messages
+    QVERIFY(ajo->dialogit.viestit.empty());
   }
 
   void desimaalit_data() {
@@ -251,7 +252,6 @@ class UlaskuTest : public QObject {
     // Ticks of the rows are the check's to keep, not to change.
     Napsauta(Miinus(2));
     KirjoitaRivi(kirjoitettu);
-    ajo->dialogit.viestit.clear();
 
     const std::size_t arvontojaEnnen = ajo->satunnainen.kysytyt.size();
     std::vector<TNumeroRivi> riviViestissa;
@@ -264,7 +264,7 @@ class UlaskuTest : public QObject {
     ajo->dialogit.kunViesti = nullptr;
 
     QStringList naytetyt;
-    for (const std::string& viesti : ajo->dialogit.viestit) naytetyt << Utf8sta(viesti);
+    for (const std::string& viesti : ajo->dialogit.OtaViestit()) naytetyt << Utf8sta(viesti);
     QCOMPARE(naytetyt, viestit);
     QCOMPARE(Kentat(), korjattu);
     QCOMPARE(Tallennettu(laji), korjattu);

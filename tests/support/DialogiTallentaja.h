@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Dialogit.h"
@@ -24,6 +25,10 @@ class TDialogiTallentaja : public TDialogit {
     vastaukset.pop_front();
     return vastaus;
   }
+
+  // The messages shown since the last look, taken. A window test's clean-up
+  // fails on any that are left, so every message a test causes is one it checked.
+  std::vector<std::string> OtaViestit() { return std::exchange(viestit, {}); }
 
   // Each entry answers one query; std::nullopt refuses it.
   std::deque<std::optional<std::string>> vastaukset;

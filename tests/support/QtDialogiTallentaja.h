@@ -5,6 +5,8 @@
 // loop, with the window still hidden.
 #pragma once
 
+#include <QByteArray>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -14,8 +16,29 @@
 
 namespace nopsa::testi {
 
+// What a window test's clean-up checks: the messages the test left unchecked,
+// one a line; empty when there are none.
+inline QByteArray Tarkistamattomat(const TDialogiTallentaja& dialogit) {
+  QByteArray teksti;
+  for (const std::string& viesti : dialogit.viestit)
+    teksti += "unexpected message: " + QByteArray::fromStdString(viesti) + '\n';
+  return teksti;
+}
+
+// Fails the running test on each message it caused but did not take with
+// OtaViestit, as a box nobody expected would have stopped a user.
+inline void EiTarkistamattomia(TDialogiTallentaja& dialogit) {
+  const QByteArray teksti = Tarkistamattomat(dialogit);
+  dialogit.viestit.clear();
+  if (!teksti.isEmpty() && QTest::currentTestFunction())
+    QTest::qFail(teksti.constData(), __FILE__, __LINE__);
+}
+
 class TQtDialogiTallentaja : public TDialogiTallentaja, public TModaalinenNaytto {
  public:
+  // A recorder goes with its test's run: what it still holds was not checked.
+  ~TQtDialogiTallentaja() override { EiTarkistamattomia(*this); }
+
   void NaytaModaalisti(QWidget& ikkuna) override {
     modaalisetIkkunat.push_back(&ikkuna);
     if (kunModaalinen) kunModaalinen(ikkuna);
