@@ -51,7 +51,7 @@ struct TAjo {
   testi::TSkriptattuSatunnainen satunnainen = testi::TSkriptattuSatunnainen::Siemenesta(1);
   testi::TQtDialogiTallentaja dialogit;
   TOhjelma ohjelma;
-  TIkkunat ikkunat;
+  TIkkunat ikkunat{dialogit};
 };
 
 using testi::Ohjain;

@@ -155,7 +155,7 @@ int AjaPaaikkunaa(TSovellus& sovellus, TIkkunat& ikkunat) {
 
 }  // namespace
 
-int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma) {
+int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma, TModaalinenNaytto& modaalinen) {
   sovellus.AloitaAjo();
   const TKeskenOlevanMerkinta kesken(sovellus, ohjelma);
   // A logout, a shutdown, Ctrl+C or a closed terminal, and the desktop's end
@@ -165,7 +165,7 @@ int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma) {
   TLopetusSignaalit signaalit([&] { sovellus.PyydaLopetus(); });
   const auto istunnonLoppu = QObject::connect(&sovellus, &QGuiApplication::commitDataRequest,
                                               &sovellus, [&] { sovellus.PyydaLopetus(); });
-  TIkkunat ikkunat;
+  TIkkunat ikkunat(modaalinen);
   TOhjelmanIkkunat omistetut(sovellus, ohjelma, ikkunat);
   const int tulos = AjaPaaikkunaa(sovellus, ikkunat);
   // Every window still exists while the lists are written, so a message about

@@ -67,6 +67,6 @@ void TallennaLopuksi(TOhjelma& ohjelma);
 // About window modally), runs the event loop until the main window is closed
 // or the program is asked to end (TSovellus::PyydaLopetus), writes the changed
 // lists, then destroys the windows. Returns the event loop's exit code.
-int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma);
+int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma, TModaalinenNaytto& modaalinen);
 
 }  // namespace nopsa

@@ -54,7 +54,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormShow() {
   AsetaVasenPaneeli(VasemmanPaneelinLeveys(frameGeometry().width()));
-  if (ikkunat_.AboutBox) NaytaModaalisti(ohjelma_.Dialogit, *ikkunat_.AboutBox);
+  if (ikkunat_.AboutBox) ikkunat_.Modaalinen->NaytaModaalisti(*ikkunat_.AboutBox);
 }
 
 void TMainForm::closeEvent(QCloseEvent* tapahtuma) {

@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
   // file system's own bytes.
   nopsa::TOhjelma ohjelma(satunnainen, dialogit,
                           QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-  return nopsa::AjaOhjelma(sovellus, ohjelma);
+  return nopsa::AjaOhjelma(sovellus, ohjelma, dialogit);
 }

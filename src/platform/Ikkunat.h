@@ -1,8 +1,11 @@
-// The window registry: every window of the program reachable under its name.
-// Windows call each other only through it; a test fills in just the windows it needs.
+// The window registry: every window of the program reachable under its name,
+// and the modal showing of one. Windows call each other only through it; a test
+// fills in just the windows it needs and hands in its own modal showing.
 #pragma once
 
 #include <stdexcept>
+
+#include "platform/QtDialogit.h"
 
 namespace nopsa {
 
@@ -18,6 +21,10 @@ class TAlkeetForm;
 class TKertoTaulu;
 
 struct TIkkunat {
+  explicit TIkkunat(TModaalinenNaytto& modaalinen) : Modaalinen(&modaalinen) {}
+
+  // Shows a window of the program modally, as the About box is shown at start.
+  TModaalinenNaytto* Modaalinen;
   TMainForm* MainForm = nullptr;
   TLaskuForm* LaskuForm = nullptr;
   TKysymysForm* KysymysForm = nullptr;

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "platform/Lomake.h"
 #include "platform/Sovellus.h"
@@ -117,12 +116,6 @@ void TQtDialogit::NaytaModaalisti(QWidget& ikkuna) {
     if (ikkuna.isVisible()) silmukka.exec(QEventLoop::DialogExec);
   }
   ikkuna.setWindowModality(Qt::NonModal);
-}
-
-void NaytaModaalisti(TDialogit& dialogit, QWidget& ikkuna) {
-  auto* naytto = dynamic_cast<TModaalinenNaytto*>(&dialogit);
-  if (!naytto) throw std::logic_error("the dialog interface cannot show a window modally");
-  naytto->NaytaModaalisti(ikkuna);
 }
 
 }  // namespace nopsa

@@ -1,9 +1,10 @@
 // The Qt boxes behind the program's dialog interface, and the modal showing of
 // a window.
 //
-// The program makes one TQtDialogit and hands it to TOhjelma. Window tests hand
-// a recorder instead (tests/support/QtDialogiTallentaja.h), which answers in
-// advance and never opens a box, so no test waits on a modal loop.
+// The program makes one TQtDialogit and hands it to TOhjelma as its dialogs and
+// to the window registry as its modal showing. Window tests hand a recorder
+// instead (tests/support/QtDialogiTallentaja.h), which answers in advance and
+// never opens a box, so no test waits on a modal loop.
 #pragma once
 
 #include <QWidget>
@@ -40,11 +41,6 @@ class TQtDialogit : public TDialogit, public TModaalinenNaytto {
 
   void NaytaModaalisti(QWidget& ikkuna) override;
 };
-
-// What a window calls: shows ikkuna modally through the dialog interface of the
-// run. Raises std::logic_error if that interface cannot show windows (a test
-// that handed a bare engine recorder), rather than opening a real modal loop.
-void NaytaModaalisti(TDialogit& dialogit, QWidget& ikkuna);
 
 // The object names of the name query's controls, for tests that drive it.
 inline constexpr const char* NimiKyselynKentta = "NimiEdit";

@@ -93,7 +93,7 @@ struct TAjo {
   testi::TQtDialogiTallentaja& dialogit;
   testi::TSkriptattuSatunnainen satunnainen;
   TOhjelma ohjelma;
-  TIkkunat ikkunat;
+  TIkkunat ikkunat{dialogit};
   std::unique_ptr<TOhjelmanIkkunat> omistetut;
   std::vector<std::string> alkuviestit;
 };
@@ -595,7 +595,7 @@ class TOhjelmaTest : public QObject {
     });
     TVahti vahti;
 
-    const int tulos = AjaOhjelma(sovellus_, ajo.ohjelma);
+    const int tulos = AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit);
     QVERIFY2(!vahti.laukesi, "closing the main window did not end the program");
     QCOMPARE(tulos, 0);
     QCOMPARE(nakyvatLopussa, (QStringList{"KysymysForm", "LaskuForm", "TuloksetForm"}));
@@ -624,7 +624,7 @@ class TOhjelmaTest : public QObject {
       silmukka.exec(QEventLoop::DialogExec);
     };
     TVahti vahti;
-    QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma), 0);
+    QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
     QVERIFY2(!vahti.laukesi, "the signal did not end the About box's loop");
     QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));

@@ -47,9 +47,9 @@ class LomakeTest : public QObject {
 
  private:
   nopsa::testi::TSkriptattuSatunnainen satunnainen_;
-  nopsa::testi::TDialogiTallentaja dialogit_;
+  nopsa::testi::TQtDialogiTallentaja dialogit_;
   std::unique_ptr<nopsa::TOhjelma> ohjelma_;
-  nopsa::TIkkunat ikkunat_;
+  nopsa::TIkkunat ikkunat_{dialogit_};
 };
 
 void LomakeTest::init() {

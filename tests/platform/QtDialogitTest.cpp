@@ -10,6 +10,7 @@
 
 #include "ModaalinenApu.h"
 #include "QtDialogiTallentaja.h"
+#include "platform/Ikkunat.h"
 #include "platform/QtDialogit.h"
 #include "platform/Sovellus.h"
 
@@ -39,7 +40,7 @@ class QtDialogitTest : public QObject {
   void nimiKysely_data();
   void nimiKysely();
   void modaalinenIkkuna();
-  void modaalinenNayttoRajapinnanKautta();
+  void modaalinenNayttoRekisterinKautta();
 };
 
 void QtDialogitTest::viesti() {
@@ -134,16 +135,13 @@ void QtDialogitTest::modaalinenIkkuna() {
   QCOMPARE(ikkuna.windowModality(), Qt::NonModal);
 }
 
-void QtDialogitTest::modaalinenNayttoRajapinnanKautta() {
+void QtDialogitTest::modaalinenNayttoRekisterinKautta() {
   QWidget ikkuna;
   nopsa::testi::TQtDialogiTallentaja tallentaja;
-  nopsa::TDialogit& dialogit = tallentaja;
-  nopsa::NaytaModaalisti(dialogit, ikkuna);
+  // A recorder of the engine alone has no modal showing and does not compile here.
+  nopsa::TIkkunat ikkunat(tallentaja);
+  ikkunat.Modaalinen->NaytaModaalisti(ikkuna);
   QCOMPARE(tallentaja.modaalisetIkkunat, std::vector<QWidget*>{&ikkuna});
-
-  // An engine-only recorder cannot show windows: the call fails at once.
-  nopsa::testi::TDialogiTallentaja pelkka;
-  QVERIFY_THROWS_EXCEPTION(std::logic_error, nopsa::NaytaModaalisti(pelkka, ikkuna));
 }
 
 QTEST_MAIN(QtDialogitTest)

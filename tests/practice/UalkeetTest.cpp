@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
@@ -51,7 +52,7 @@ class UalkeetTest : public QObject {
   std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
   std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
   std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_;
+  std::optional<TIkkunat> ikkunat_;
   std::unique_ptr<TAlkeetForm> ikkuna_;
 };
 
@@ -64,13 +65,14 @@ void UalkeetTest::init() {
   dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
   ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, ".");
   ohjelma_->Tila.KelloKaytossa = true;
-  ikkuna_ = std::make_unique<TAlkeetForm>(*ohjelma_, ikkunat_);
-  ikkunat_.AlkeetForm = ikkuna_.get();
+  ikkunat_.emplace(*dialogit_);
+  ikkuna_ = std::make_unique<TAlkeetForm>(*ohjelma_, *ikkunat_);
+  ikkunat_->AlkeetForm = ikkuna_.get();
 }
 
 void UalkeetTest::cleanup() {
   ikkuna_.reset();
-  ikkunat_ = {};
+  ikkunat_.reset();
   ohjelma_.reset();
   dialogit_.reset();
   satunnainen_.reset();

@@ -40,9 +40,9 @@ class UkertoTest : public QObject {
   void Kirjoita(const char* kentta, const QString& teksti);
 
   testi::TSkriptattuSatunnainen satunnainen_ = testi::TSkriptattuSatunnainen::Siemenesta(1);
-  testi::TDialogiTallentaja dialogit_;
+  testi::TQtDialogiTallentaja dialogit_;
   std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_;
+  TIkkunat ikkunat_{dialogit_};
   std::unique_ptr<TKysymysForm> kysymys_;
   std::unique_ptr<TKertoTaulu> taulu_;
   std::unique_ptr<TKertoTauluForm> ikkuna_;
@@ -66,7 +66,7 @@ void UkertoTest::cleanup() {
   ikkuna_.reset();
   taulu_.reset();
   kysymys_.reset();
-  ikkunat_ = {};
+  ikkunat_ = TIkkunat(dialogit_);
   ohjelma_.reset();
   testi::EiTarkistamattomia(dialogit_);
 }

@@ -33,9 +33,9 @@ class UtauluTest : public QObject {
   }
 
   testi::TSkriptattuSatunnainen satunnainen_;
-  testi::TDialogiTallentaja dialogit_;
+  testi::TQtDialogiTallentaja dialogit_;
   std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_;
+  TIkkunat ikkunat_{dialogit_};
   std::unique_ptr<TKertoTaulu> ikkuna_;
 };
 
@@ -47,7 +47,7 @@ void UtauluTest::init() {
 
 void UtauluTest::cleanup() {
   ikkuna_.reset();
-  ikkunat_ = {};
+  ikkunat_ = TIkkunat(dialogit_);
   ohjelma_.reset();
   testi::EiTarkistamattomia(dialogit_);
 }

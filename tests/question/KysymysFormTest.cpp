@@ -89,7 +89,7 @@ class KysymysFormTest : public QObject {
   std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
   std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
   std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_;
+  std::optional<TIkkunat> ikkunat_;
   std::unique_ptr<TKysymysForm> kysymys_;
   std::unique_ptr<TLukuForm> luku_;
 };
@@ -103,11 +103,11 @@ void KysymysFormTest::init() {
   dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
   ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, kansio_->path().toStdString());
   OletusNumeroita(ohjelma_->Tila);
-  ikkunat_ = {};
-  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, ikkunat_);
-  luku_ = std::make_unique<TLukuForm>(*ohjelma_, ikkunat_);
-  ikkunat_.KysymysForm = kysymys_.get();
-  ikkunat_.LukuForm = luku_.get();
+  ikkunat_.emplace(*dialogit_);
+  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, *ikkunat_);
+  luku_ = std::make_unique<TLukuForm>(*ohjelma_, *ikkunat_);
+  ikkunat_->KysymysForm = kysymys_.get();
+  ikkunat_->LukuForm = luku_.get();
   testi::TKirjaavaSovellus::Nykyinen().virheet.clear();
 }
 

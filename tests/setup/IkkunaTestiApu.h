@@ -50,7 +50,7 @@ struct TTestiAjo {
   TSkriptattuSatunnainen satunnainen = TSkriptattuSatunnainen::Siemenesta(20240601u);
   TKatsovaTallentaja dialogit;
   TOhjelma ohjelma;
-  TIkkunat ikkunat;
+  TIkkunat ikkunat{dialogit};
   std::vector<std::string> alkuviestit;
 };
 

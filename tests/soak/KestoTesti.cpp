@@ -498,7 +498,7 @@ int TKestoajo::Aja() {
   alarm(60);
   std::snprintf(VahdinTeksti, sizeof VahdinTeksti,
                 "Kestotesti: the program did not end (seed %u)\n", siemen_);
-  const int tulos = AjaOhjelma(sovellus_, ohjelma_);
+  const int tulos = AjaOhjelma(sovellus_, ohjelma_, *this);
   alarm(0);
   const qint64 ms = kesto.elapsed();
 
