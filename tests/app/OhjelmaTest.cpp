@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -627,6 +628,23 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
     QVERIFY2(!vahti.laukesi, "the signal did not end the About box's loop");
     QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
+    QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
+  }
+
+  // The desktop's end of the session while the About box is still up at
+  // start: the program ends at once, as at a stop signal. (The session
+  // manager's request comes through Qt's own session code, called here as the
+  // platform would call it.)
+  void istunnonLoppuTietojaIkkunanAikana() {
+    TAjo ajo;
+    ajo.dialogit.kunModaalinen = [](QWidget&) {
+      QTimer::singleShot(0, [] { QGuiApplicationPrivate::instance()->commitData(); });
+      QEventLoop silmukka;
+      silmukka.exec(QEventLoop::DialogExec);
+    };
+    TVahti vahti;
+    QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
+    QVERIFY2(!vahti.laukesi, "the end of the session did not end the program");
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
   }
 
