@@ -617,9 +617,9 @@ class TOhjelmaTest : public QObject {
       // The fields a pupil types into and the grids, by the label beside them
       // or a name of their own (a spin field's inner line edit goes with it).
       for (auto* kentta : ikkuna->findChildren<QWidget*>()) {
-        const bool kirjoitettava = qobject_cast<QAbstractSpinBox*>(kentta) ||
-                                   (qobject_cast<QLineEdit*>(kentta) &&
-                                    !qobject_cast<QAbstractSpinBox*>(kentta->parent()));
+        const bool kirjoitettava =
+            qobject_cast<QAbstractSpinBox*>(kentta) ||
+            (qobject_cast<QLineEdit*>(kentta) && !qobject_cast<QAbstractSpinBox*>(kentta->parent()));
         if (kirjoitettava || qobject_cast<QTableWidget*>(kentta))
           QVERIFY2(!kentta->accessibleName().isEmpty(),
                    qPrintable(QString::fromStdString(nimi) + "." + kentta->objectName()));
