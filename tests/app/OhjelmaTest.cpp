@@ -26,6 +26,7 @@
 #include "KokoOhjelma.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
+#include "TestiSovellus.h"
 #include "app/Kaynnistys.h"
 #include "app/Paaikkuna.h"
 #include "app/Saavutettavuus.h"
@@ -52,16 +53,7 @@ using testi::IkkunoidenNimet;
 using testi::KadonnutA;
 using testi::KadonnutB;
 using testi::Tavut;
-
-// The application whose error box records instead of blocking.
-class TTestiSovellus : public TSovellus {
- public:
-  using TSovellus::TSovellus;
-  QStringList virheet;
-
- protected:
-  void NaytaVirhe(const QString& teksti) override { virheet << teksti; }
-};
+using testi::TTestiSovellus;
 
 // A recorder whose first message fails, as a full disk might make it.
 class TKaatuvaViesti : public testi::TQtDialogiTallentaja {

@@ -15,10 +15,10 @@
 #include "KokoOhjelma.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
+#include "TestiSovellus.h"
 #include "app/Kaynnistys.h"
 #include "engine/Numerot.h"
 #include "platform/Lomake.h"
-#include "platform/Sovellus.h"
 #include "platform/SpinKentta.h"
 #include "platform/Tekstit.h"
 
@@ -27,15 +27,7 @@ namespace {
 
 using testi::Ikkuna;
 using testi::IkkunoidenNimet;
-
-class TTestiSovellus : public TSovellus {
- public:
-  using TSovellus::TSovellus;
-  QStringList virheet;
-
- protected:
-  void NaytaVirhe(const QString& teksti) override { virheet << teksti; }
-};
+using testi::TTestiSovellus;
 
 // One run of the program with all its windows, in a list folder of its own.
 struct TAjo {
