@@ -152,6 +152,16 @@ sama_kuin_oletus() { cmp -s "$kansio/$1" <(oletuslista); }
 
 tunniste() { stat -c '%s %Y %y' "$1" && md5sum <"$1"; }
 
+# Closes the program from its main window; both lists must be as they were
+# written before the start.
+lopeta_listat_ennallaan() {
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
+  sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat changed"
+}
+
 kilpasarjat() {
   kaynnista
   # No lists: one message for each, before anything else is shown.
@@ -267,12 +277,8 @@ toiminnot() {
   odota_fokus KysymysForm
   vastaa "$(ikkuna KysymysForm)" Return
 
-  paaikkunaan
-  nappaa alt+s
-  odota_loppu
   # No series ended, so neither list changed.
-  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
-  sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat changed"
+  lopeta_listat_ennallaan
   echo "all four activities answered"
 }
 
@@ -339,11 +345,7 @@ tavat() {
   odota "the question window to settle" ei_muutu "$kysymys"
   vastaa "$kysymys" alt+u
 
-  paaikkunaan
-  nappaa alt+s
-  odota_loppu
-  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
-  sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat changed"
+  lopeta_listat_ennallaan
   echo "buttons pressed by Enter and Space; typed values replaced the shown ones"
 }
 
