@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMoveEvent>
 #include <QPushButton>
 
 #include "app/Paaikkuna.h"
@@ -53,8 +54,23 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::FormShow() {
-  AsetaVasenPaneeli(VasemmanPaneelinLeveys(frameGeometry().width()));
+  SovitaPaneelit();
   if (ikkunat_.AboutBox) ikkunat_.Modaalinen->NaytaModaalisti(*ikkunat_.AboutBox);
+}
+
+// The window manager tells the frame only once it has taken the window on,
+// after the show; the window is then moved or activated, and the panels follow.
+void TMainForm::FormActivate() {
+  SovitaPaneelit();
+}
+
+void TMainForm::moveEvent(QMoveEvent* tapahtuma) {
+  TLomake::moveEvent(tapahtuma);
+  SovitaPaneelit();
+}
+
+void TMainForm::SovitaPaneelit() {
+  AsetaVasenPaneeli(VasemmanPaneelinLeveys(frameGeometry().width()));
 }
 
 void TMainForm::closeEvent(QCloseEvent* tapahtuma) {

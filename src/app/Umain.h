@@ -8,6 +8,7 @@
 #include "platform/Lomake.h"
 
 class QCloseEvent;
+class QMoveEvent;
 
 namespace Ui {
 class TMainForm;
@@ -26,6 +27,9 @@ class TMainForm : public TLomake {
   // Splits the width between the two button panels, then shows the About
   // window modally: the main window reaches the screen only after it is closed.
   void FormShow() override;
+  // The split follows the outer width once the window manager's frame is known.
+  void FormActivate() override;
+  void moveEvent(QMoveEvent* tapahtuma) override;
   // However the window is closed, the program ends, whatever else is visible.
   void closeEvent(QCloseEvent* tapahtuma) override;
 
@@ -37,6 +41,7 @@ class TMainForm : public TLomake {
   void SuljeBitBtnClick();
   void MITietojaClick();
 
+  void SovitaPaneelit();
   void AsetaVasenPaneeli(int leveys);
 
   std::unique_ptr<Ui::TMainForm> ui;

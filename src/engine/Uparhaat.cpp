@@ -17,6 +17,9 @@ constexpr int Sarakeleveydet[] = {64, 260, 108};
 constexpr int Merkintoja = 100;
 constexpr int YlapaneelinKorkeus = 25;
 constexpr int AlapaneelinKorkeus = 54;
+// The sizes above are the cells' own; a Qt row or column also holds its grid
+// line.
+constexpr int Viiva = 1;
 
 int PuoletLahimpaan(int pituus) {
   return static_cast<int>(Lahin(pituus * 0.5L));
@@ -38,16 +41,16 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
   grid.setColumnCount(3);
   grid.verticalHeader()->hide();
   grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid.verticalHeader()->setDefaultSectionSize(Rivikorkeus);
+  grid.verticalHeader()->setDefaultSectionSize(Rivikorkeus + Viiva);
   grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid.horizontalHeader()->setFixedHeight(Rivikorkeus);
   grid.horizontalHeader()->setHighlightSections(false);
+  grid.horizontalHeader()->setStretchLastSection(true);
   grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   int sarakkeet = 0;
   for (int c = 0; c < 3; ++c) {
-    grid.setColumnWidth(c, Sarakeleveydet[c]);
+    grid.setColumnWidth(c, Sarakeleveydet[c] + Viiva);
     grid.setHorizontalHeaderItem(c, new QTableWidgetItem);
     sarakkeet += Sarakeleveydet[c];
   }
@@ -73,6 +76,14 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
   AsetaAsiakaskoko(leveys, korkeus);
   ui->Panel2->setGeometry(0, 0, leveys, YlapaneelinKorkeus);
   grid.setGeometry(1, YlapaneelinKorkeus + 1, gridLeveys, gridKorkeus);
+  // The header row takes what the frame and ten entries leave, so that they
+  // are in sight exactly, with no part of the eleventh: the design's row
+  // height with this style's one-pixel frame.
+  grid.horizontalHeader()->setFixedHeight(gridKorkeus - 2 * grid.frameWidth() -
+                                          10 * (Rivikorkeus + Viiva));
+  // No cell is current before the user moves to one, so none shows the focus
+  // frame when the grid first takes the focus.
+  grid.setCurrentIndex({});
   ui->Panel1->setGeometry(0, korkeus - AlapaneelinKorkeus, leveys, AlapaneelinKorkeus);
   QPushButton& sulje = *ui->SuljeButton;
   sulje.move(PuoletLahimpaan(ui->Panel1->width()) - PuoletLahimpaan(sulje.width()), sulje.y());

@@ -1,6 +1,10 @@
 #include "platform/Lomake.h"
 
+#include <QAbstractSpinBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
@@ -45,6 +49,37 @@ Qt::WindowFlags Kehysliput(TKehys kehys) {
   return Qt::Window;
 }
 
+// Qt's edit boxes select their text only when the focus comes by Tab or an
+// access key. The program's select it whenever the focus enters them, so that
+// typing replaces the value shown ("0" and then "7" gives "7", not "07"); only a
+// click keeps the caret where it was put. The return of the focus from a
+// context menu is no entering either.
+class TKokoValinta : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override {
+    if (tapahtuma->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
+    if (syy == Qt::MouseFocusReason || syy == Qt::PopupFocusReason) return false;
+    if (auto* kentta = qobject_cast<QAbstractSpinBox*>(kohde)) kentta->selectAll();
+    if (auto* kentta = qobject_cast<QLineEdit*>(kohde)) kentta->selectAll();
+    return false;
+  }
+};
+
+// The push buttons press on Enter as well as on Space when they have the focus;
+// a Qt button outside a QDialog takes only Space. Nothing here makes a window's
+// button its default: Enter typed in a field still presses no button.
+void AsetaTavat(QWidget& ikkuna) {
+  for (auto* painike : ikkuna.findChildren<QPushButton*>()) painike->setAutoDefault(true);
+  auto* valinta = new TKokoValinta(&ikkuna);
+  for (auto* kentta : ikkuna.findChildren<QAbstractSpinBox*>()) kentta->installEventFilter(valinta);
+  // A spin field's own line edit gets the focus only through the field.
+  for (auto* kentta : ikkuna.findChildren<QLineEdit*>())
+    if (!qobject_cast<QAbstractSpinBox*>(kentta->parent())) kentta->installEventFilter(valinta);
+}
+
 }  // namespace
 
 QFont OletusFontti() { return Fontti("MS Sans Serif", 11); }
@@ -71,6 +106,9 @@ TLomake::TLomake(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
 }
 
 void TLomake::Nayta() {
+  // Qt leaves a minimised window minimised; it comes back as it was before,
+  // maximised or not.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
@@ -104,6 +142,9 @@ void TLomake::showEvent(QShowEvent* tapahtuma) {
 }
 
 bool TLomake::event(QEvent* tapahtuma) {
+  // Polished once, before the first showing, when the form has made every
+  // control.
+  if (tapahtuma->type() == QEvent::Polish) AsetaTavat(*this);
   const bool tulos = QWidget::event(tapahtuma);
   if (tapahtuma->type() == QEvent::WindowActivate) FormActivate();
   if (tapahtuma->type() == QEvent::WindowDeactivate) FormDeactivate();

@@ -19,6 +19,11 @@
 //    hides it, so its controls keep their contents. Show it with Nayta().
 //  - The window's show, activate and deactivate handlers override FormShow(),
 //    FormActivate() and FormDeactivate().
+//  - Every window has the same keyboard habits, given here before its first
+//    showing: a push button with the focus presses on Enter and on Space, and
+//    an edit box or spin field selects its whole text when the focus enters it
+//    other than by a click. A window is a QWidget, not a QDialog, so no button
+//    is a default that Enter in a field would press.
 #pragma once
 
 #include <QFont>
@@ -58,8 +63,9 @@ class TLomake : public QWidget {
   // child: it stays a top-level window.
   TLomake(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
 
-  // Show the window and bring it to the front. A hidden window becomes visible
-  // (and runs FormShow); a visible one is only raised and activated.
+  // Show the window and bring it to the front, ready to use. A hidden window
+  // becomes visible (and runs FormShow); a visible one is only raised and
+  // activated, and a minimised one restored first.
   void Nayta();
 
   // Close the window as its close box does: closeEvent runs, and the window is

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <algorithm>
 #include <exception>
 
 #include "platform/Tekstit.h"
@@ -34,6 +35,10 @@ TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   AsetaTekstinVari(*ui->KysymysLabel, Qt::blue);
   ui->VastausSE->setFont(Fontti("MS Sans Serif", 16, true));
   ui->OikeinLabel->setFont(Fontti("MS Sans Serif", 13, true));
+  // Qt draws a group's frame line below its title, lower than the form's
+  // places reckon with; the question stands inside the frame, clear of it.
+  QLabel& kysymys = *ui->KysymysLabel;
+  kysymys.move(kysymys.x(), std::max(kysymys.y(), ui->GroupBox1->contentsRect().top()));
 
   lajit_.addButton(ui->YhteenRadio, llYhteen);
   lajit_.addButton(ui->VahennysRadio, llVahennys);

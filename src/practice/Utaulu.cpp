@@ -1,5 +1,6 @@
 #include "practice/Utaulu.h"
 
+#include <QHeaderView>
 #include <QTableWidgetItem>
 
 #include "engine/Numerot.h"
@@ -11,13 +12,25 @@ namespace {
 
 constexpr int Sarakkeita = 10;
 constexpr int Riveja = 10;
+// The form's cell sizes are the cells' own; a Qt row or column also holds its
+// grid line.
+constexpr int Viiva = 1;
 
-// The header row and column look like buttons and cannot be selected.
-QTableWidgetItem* Otsikko(int luku, const QPalette& paletti) {
-  auto* solu = new QTableWidgetItem(QString::number(luku));
+// The header row and column, the empty corner cell included, look like buttons
+// and cannot be selected.
+QTableWidgetItem* Otsikko(const QString& teksti, const QPalette& paletti) {
+  auto* solu = new QTableWidgetItem(teksti);
   solu->setFlags(Qt::ItemIsEnabled);
   solu->setBackground(paletti.button());
   return solu;
+}
+
+// The sections of one direction at their size with their lines, the last one
+// ending at the edge of the room there is.
+void Tayta(QHeaderView& otsake, int osia, int tila) {
+  const int koko = otsake.defaultSectionSize() + Viiva;
+  otsake.setDefaultSectionSize(koko);
+  otsake.resizeSection(osia - 1, tila - (osia - 1) * koko);
 }
 
 int Lahimpana(Reaali arvo) {
@@ -39,6 +52,12 @@ TKertoTaulu::TKertoTaulu(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   const int leveys = Sarakkeita * taulukko.horizontalHeader()->defaultSectionSize() + 11;
   const int korkeus = Riveja * taulukko.verticalHeader()->defaultSectionSize() + 11;
   AsetaAsiakaskoko(leveys + 2, korkeus + ui->Panel1->minimumHeight() + 2);
+  // The cells at their size with their lines fill the grid, which fills the
+  // window above the bottom band; the last column and row take what is left
+  // up to the frame, so no empty strip shows.
+  const int kehys = 2 * taulukko.frameWidth();
+  Tayta(*taulukko.horizontalHeader(), Sarakkeita, leveys + 2 - kehys);
+  Tayta(*taulukko.verticalHeader(), Riveja, korkeus + 2 - kehys);
   QPushButton& sulje = *ui->SuljeButton;
   sulje.move(Lahimpana((leveys + 2) * 0.5L) - Lahimpana(sulje.width() * 0.5L), sulje.y());
 
@@ -49,8 +68,10 @@ TKertoTaulu::~TKertoTaulu() = default;
 
 void TKertoTaulu::TaytaTaulukko() {
   QTableWidget& taulukko = *ui->StringGrid1;
-  for (int n = 1; n < Riveja; ++n) taulukko.setItem(n, 0, Otsikko(n, palette()));
-  for (int n = 1; n < Sarakkeita; ++n) taulukko.setItem(0, n, Otsikko(n, palette()));
+  taulukko.setItem(0, 0, Otsikko(QString(), palette()));
+  for (int n = 1; n < Riveja; ++n) taulukko.setItem(n, 0, Otsikko(QString::number(n), palette()));
+  for (int n = 1; n < Sarakkeita; ++n)
+    taulukko.setItem(0, n, Otsikko(QString::number(n), palette()));
   for (int sarake = 1; sarake < Sarakkeita; ++sarake)
     for (int rivi = 1; rivi < Riveja; ++rivi) {
       auto* solu = new QTableWidgetItem(QString::number(sarake * rivi));

@@ -474,6 +474,43 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(oikea->x() + oikea->width(), 377);
   }
 
+  // The window manager tells the frame after the show, when the window is
+  // moved or activated: the panels then follow the outer width. Here the split
+  // made from the client width alone stands for the one made before the frame
+  // was known.
+  void vasenPaneeliSeuraaKehysta_data() {
+    QTest::addColumn<bool>("siirto");
+    QTest::addRow("ikkuna siirtyy") << true;
+    QTest::addRow("ikkuna aktivoituu") << false;
+  }
+  void vasenPaneeliSeuraaKehysta() {
+    QFETCH(bool, siirto);
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    QWidget* paaikkuna = ajo.ikkunat.MainForm;
+    ajo.ikkunat.MainForm->Nayta();
+    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    QWidget toinen;
+    toinen.show();
+    toinen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&toinen));
+    auto* vasen = Ohjain<QWidget>(paaikkuna, "Panel1");
+    const int ulkoLeveys = paaikkuna->frameGeometry().width();
+    QVERIFY(ulkoLeveys > 377);
+    vasen->resize(VasemmanPaneelinLeveys(377), vasen->height());
+
+    if (siirto) {
+      paaikkuna->move(paaikkuna->pos() + QPoint(10, 0));
+    } else {
+      paaikkuna->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    }
+    QTRY_COMPARE(vasen->width(), VasemmanPaneelinLeveys(ulkoLeveys));
+    auto* oikea = Ohjain<QWidget>(paaikkuna, "Panel3");
+    QCOMPARE(oikea->x(), vasen->width());
+    QCOMPARE(oikea->x() + oikea->width(), 377);
+  }
+
   void paaikkunanNappaimistoJaValikko() {
     TAjo ajo;
     ajo.LuoIkkunat(sovellus_);

@@ -12,6 +12,8 @@
 #   koko_ohjelma.sh NOPSA naytto_katoaa the X server goes away after a result
 #   koko_ohjelma.sh NOPSA kaksi_kopiota two copies from one folder, both record
 #   koko_ohjelma.sh NOPSA sarja_pysyy   the other windows used while a series runs
+#   koko_ohjelma.sh NOPSA tavat         Enter and Space on the focused button, and
+#                                       typing over the value a field shows
 #
 # There is no window manager: Qt gives the focus to the window it activates
 # itself, and going back to the main window is done with xdotool windowfocus,
@@ -202,6 +204,16 @@ sama_kuin_oletus() { cmp -s "$kansio/$1" <(oletuslista); }
 
 tunniste() { stat -c '%s %Y %y' "$1" && md5sum <"$1"; }
 
+# Closes the program from its main window; both lists must be as they were
+# written before the start.
+lopeta_listat_ennallaan() {
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
+  sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat changed"
+}
+
 kilpasarjat() {
   kaynnista
   # No lists: one message for each, before anything else is shown.
@@ -317,12 +329,8 @@ toiminnot() {
   odota_fokus KysymysForm
   vastaa "$(ikkuna KysymysForm)" Return
 
-  paaikkunaan
-  nappaa alt+s
-  odota_loppu
   # No series ended, so neither list changed.
-  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
-  sama_kuin_oletus LaskuB.dat || virhe "LaskuB.dat changed"
+  lopeta_listat_ennallaan
   echo "all four activities answered"
 }
 
@@ -571,7 +579,74 @@ sarja_pysyy() {
   echo "the TV series kept its kind and list"
 }
 
+# Waits until the picture of window $1 stays the same for a moment: the keys
+# sent before are handled.
+ei_muutu() {
+  local ennen
+  ennen=$(kuva "$1")
+  sleep 0.3
+  [ "$(kuva "$1")" = "$ennen" ]
+}
+
+tavat() {
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  kaynnista
+  # Enter on the About window's OK, then on the main window's third button.
+  odota_fokus AboutBox
+  nappaa Return
+  odota_fokus MainForm
+  nappaa Tab Tab Return
+  odota_fokus LaskuLajiForm
+  # Space on "Jatka", two buttons back from the operation chosen first.
+  nappaa shift+Tab shift+Tab space
+  odota_fokus KysymysForm
+
+  # The first TV question is 0 + 0 and the box shows 0: "-5" typed over it is
+  # the answer -5, given by Enter on "OK". It is wrong, so the series has
+  # ended with 0 points, and Enter in the box starts it again. Had the box read
+  # "0-5", that is 0, the answer would have been right and the second answer,
+  # 9999, would have ended the series with a point and a name query.
+  local kysymys
+  kysymys=$(ikkuna KysymysForm)
+  nappaa minus 5 Tab Tab
+  vastaa "$kysymys" Return
+  nappaa shift+Tab shift+Tab 9 9 9 9 Return
+  odota "the question window to settle" ei_muutu "$kysymys"
+  if laatikko_fokuksessa; then virhe "the answer -5 to 0 + 0 was taken as right"; fi
+
+  # IM series: Space on the main window's button. In the task count dialog 7
+  # is typed, with the caret after it; the user goes to the settings window
+  # and back (Alt+Tab), so the focus comes back to the count, and the count
+  # typed then replaces the 7. Enter on "Jatka" starts the series. The answer
+  # -1 to every sum of digits is wrong, so after exactly 20 answers the series
+  # has ended without a result, and "&Uudelleen" (Alt+U) starts it again; had
+  # the count read "720", that is 100, Alt+U would do nothing.
+  paaikkunaan
+  nappaa Tab space
+  odota_fokus LaskuForm
+  nappaa alt+j
+  odota_fokus LukuForm
+  nappaa 7
+  xdotool windowfocus --sync "$(ikkuna LaskuForm)"
+  odota_fokus LaskuForm
+  xdotool windowfocus --sync "$(ikkuna LukuForm)"
+  odota_fokus LukuForm
+  nappaa 2 0 Tab Return
+  odota_fokus KysymysForm
+  nappaa minus 1
+  xdotool key --delay 15 Return Return Return Return Return Return Return Return Return Return
+  xdotool key --delay 15 Return Return Return Return Return Return Return Return Return Return
+  # Off the box, whose blinking caret would change the picture by itself.
+  nappaa Tab Tab
+  odota "the question window to settle" ei_muutu "$kysymys"
+  vastaa "$kysymys" alt+u
+
+  lopeta_listat_ennallaan
+  echo "buttons pressed by Enter and Space; typed values replaced the shown ones"
+}
+
 case "$kulku" in
-  kilpasarjat | toiminnot | lopetus | naytto_katoaa | kaksi_kopiota | sarja_pysyy) "$kulku" ;;
+  kilpasarjat | toiminnot | tavat | lopetus | naytto_katoaa | kaksi_kopiota | sarja_pysyy) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac

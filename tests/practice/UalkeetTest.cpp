@@ -36,6 +36,7 @@ class UalkeetTest : public QObject {
   void suljeJaAvaaUudelleen();
   void suljeSeuraaOikeaaReunaa();
   void kuvanLohkot();
+  void kysymysEiKoskeRyhmanViivaa();
 
  private:
   template <typename T>
@@ -310,6 +311,42 @@ void UalkeetTest::kuvanLohkot() {
   };
   QVERIFY(tummia(22, 34, 22, 36) > 0);
   QCOMPARE(tummia(0, 22, 0, 89), 0);
+}
+
+// The question's letters stand clear below the top line of the group's frame
+// (whose title sits on that line at the left): a pixel row of background at
+// least between them.
+void UalkeetTest::kysymysEiKoskeRyhmanViivaa() {
+  satunnainen_->Lisaa({6, 4});
+  Avaa();
+  auto* ryhma = Ohjain<QWidget>("GroupBox1");
+  auto* kysymys = Ohjain<QLabel>("KysymysLabel");
+  const QImage kuva = ryhma->grab().toImage();
+  const qreal tiheys = kuva.devicePixelRatio();
+  // The frame's top line, right of the title, where nothing else is drawn;
+  // above it is the background, below it the frame's inside.
+  const int x = int((ryhma->width() - 6) * tiheys);
+  const int puoli = kuva.height() / 2;
+  const QColor tausta = kuva.pixelColor(x, 0);
+  const QColor sisus = kuva.pixelColor(x, puoli);
+  int viiva = 0;
+  while (viiva < puoli && kuva.pixelColor(x, viiva) == tausta) ++viiva;
+  int viivanLoppu = viiva;
+  while (viivanLoppu < puoli && kuva.pixelColor(x, viivanLoppu + 1) != sisus) ++viivanLoppu;
+  QVERIFY(viivanLoppu < puoli);
+  // The question's topmost blue pixel.
+  int ylin = kuva.height();
+  const QRect alue(kysymys->geometry().topLeft() * tiheys, kysymys->size() * tiheys);
+  for (int y = 0; y < kuva.height() && ylin == kuva.height(); ++y)
+    for (int px = alue.left(); px <= alue.right(); ++px) {
+      const QColor vari = kuva.pixelColor(px, y);
+      if (vari.blue() > 150 && vari.red() < 100 && vari.green() < 100) {
+        ylin = y;
+        break;
+      }
+    }
+  QVERIFY2(ylin > viivanLoppu,
+           qPrintable(QString("line %1..%2, text from %3").arg(viiva).arg(viivanLoppu).arg(ylin)));
 }
 
 QTEST_MAIN(UalkeetTest)

@@ -21,6 +21,8 @@ class UtauluTest : public QObject {
   void cleanup();
 
   void ikkuna();
+  void solutTayttavatTaulukon();
+  void kulmaOnOtsikonNakoinen();
   void solut_data();
   void solut();
   void avaaKahdestiJaUudelleen();
@@ -61,12 +63,44 @@ void UtauluTest::ikkuna() {
   QCOMPARE(ikkuna_->size(), QSize(313, 303));
   QCOMPARE(Taulukko().columnCount(), 10);
   QCOMPARE(Taulukko().rowCount(), 10);
-  QCOMPARE(Taulukko().columnWidth(4), 30);
-  QCOMPARE(Taulukko().rowHeight(4), 24);
   // Every cell is in view, without scrolling.
   QVERIFY(Taulukko().viewport()->rect().contains(Taulukko().visualItemRect(Taulukko().item(9, 9))));
   QCOMPARE(ikkuna_->findChild<QPushButton*>("SuljeButton")->geometry(), QRect(112, 7, 89, 33));
   QVERIFY(testi::TallennaKuvakaappaus(*ikkuna_, "KertoTaulu"));
+}
+
+// The cells are 30 x 24 with their grid lines, and fill the grid up to its
+// frame: no empty strip to the right or below. The last column and row end at
+// the frame and are at most a few pixels narrower.
+void UtauluTest::solutTayttavatTaulukon() {
+  ikkuna_->Nayta();
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  const QTableWidget& taulukko = Taulukko();
+  for (int n = 0; n < 9; ++n) {
+    QCOMPARE(taulukko.columnWidth(n), 30 + 1);
+    QCOMPARE(taulukko.rowHeight(n), 24 + 1);
+  }
+  QCOMPARE(taulukko.columnViewportPosition(9) + taulukko.columnWidth(9),
+           taulukko.viewport()->width());
+  QCOMPARE(taulukko.rowViewportPosition(9) + taulukko.rowHeight(9), taulukko.viewport()->height());
+  QVERIFY(taulukko.columnWidth(9) >= 30 - 3 && taulukko.columnWidth(9) <= 30 + 1);
+  QVERIFY(taulukko.rowHeight(9) >= 24 - 3 && taulukko.rowHeight(9) <= 24 + 1);
+}
+
+// The empty top-left cell is shaded like the header cells beside it and below
+// it, not white like the products.
+void UtauluTest::kulmaOnOtsikonNakoinen() {
+  ikkuna_->Nayta();
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  QTableWidget& taulukko = Taulukko();
+  auto vari = [&taulukko](int rivi, int sarake) {
+    const QRect solu = taulukko.visualRect(taulukko.model()->index(rivi, sarake));
+    return taulukko.viewport()->grab(solu).toImage().pixelColor(3, 3);
+  };
+  QCOMPARE(vari(0, 0), vari(0, 5));
+  QCOMPARE(vari(0, 0), vari(5, 0));
+  QVERIFY(vari(0, 0) != vari(5, 5));
+  QVERIFY(!(taulukko.item(0, 0)->flags() & Qt::ItemIsSelectable));
 }
 
 void UtauluTest::solut_data() {

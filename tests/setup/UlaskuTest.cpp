@@ -394,6 +394,26 @@ class UlaskuTest : public QObject {
     QToolTip::hideText();
   }
 
+  // The answer time group as laid out: the labels at y 56 beside the seconds
+  // field at y 46, not centred on it.
+  void aikaryhma_data() {
+    QTest::addColumn<QString>("ohjain");
+    QTest::addColumn<QPoint>("paikka");
+    QTest::addRow("AikaCheckBox") << "AikaCheckBox" << QPoint(10, 20);
+    QTest::addRow("AikaLabel1") << "AikaLabel1" << QPoint(8, 56);
+    QTest::addRow("AikaSpinEdit") << "AikaSpinEdit" << QPoint(128, 46);
+    QTest::addRow("AikaLabel2") << "AikaLabel2" << QPoint(184, 56);
+  }
+  void aikaryhma() {
+    QFETCH(QString, ohjain);
+    QFETCH(QPoint, paikka);
+    auto* ryhma = Ohjain<QWidget>(*lasku, "AikaGroupBox");
+    auto* kohde = ryhma->findChild<QWidget*>(ohjain);
+    QVERIFY(kohde);
+    QCOMPARE(kohde->parentWidget(), ryhma);
+    QCOMPARE(kohde->pos(), paikka);
+  }
+
   void kuvakaappaus() {
     NaytaAktiivisena();
     TallennaKuvakaappaus(*lasku, "LaskuForm");

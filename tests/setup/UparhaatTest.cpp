@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <memory>
 
@@ -49,11 +50,11 @@ class UparhaatTest : public QObject {
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     QCOMPARE(grid->size(), QSize(64 + 260 + 108 + 4 + 17, 11 * 24 + 12));
     QCOMPARE(tulokset->size(), QSize(grid->width() + 3, grid->height() + 54 + 25 + 3));
-    QCOMPARE(grid->columnWidth(0), 64);
-    QCOMPARE(grid->columnWidth(1), 260);
-    QCOMPARE(grid->columnWidth(2), 108);
-    QCOMPARE(grid->rowHeight(50), 24);
-    QCOMPARE(grid->horizontalHeader()->height(), 24);
+    // Each cell with its grid line; the last column reaches the scroll bar.
+    QCOMPARE(grid->columnWidth(0), 64 + 1);
+    QCOMPARE(grid->columnWidth(1), 260 + 1);
+    QVERIFY(grid->columnWidth(2) >= 108 + 1);
+    QCOMPARE(grid->rowHeight(50), 24 + 1);
     QCOMPARE(grid->rowCount() + 1, 101);  // the header row is the table's header
     QCOMPARE(grid->columnCount(), 3);
     const auto* sulje = Ohjain<QPushButton>(*tulokset, "SuljeButton");
@@ -103,6 +104,61 @@ class UparhaatTest : public QObject {
     QTest::keyClicks(grid, "x");
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
+  }
+
+  // A name of 25 wide letters fills its cell from the start and is cut at the
+  // cell's edge: not shortened to "(+) ..." with an ellipsis, nor wrapped. The
+  // letters reach the edge in the upper half of the row, where an ellipsis's
+  // dots never are.
+  void pitkaNimiLeikkautuuReunaan() {
+    Tila().IMParhaat[0] = "(+) " + std::string(25, 'W');
+    Tila().Sarja = srIM;
+    tulokset->Nayta();
+    QVERIFY(QTest::qWaitForWindowExposed(tulokset.get()));
+    auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
+    const QRect solu = grid->visualItemRect(grid->item(0, 1));
+    const QImage kuva = grid->viewport()->grab(solu).toImage();
+    // In the cell's own pixels, whatever the screen's density.
+    auto mustetta = [&kuva](int x0, int x1, int y0, int y1) {
+      const qreal tiheys = kuva.devicePixelRatio();
+      for (int x = int(x0 * tiheys); x < int(x1 * tiheys); ++x)
+        for (int y = int(y0 * tiheys); y < int(y1 * tiheys); ++y)
+          if (qGray(kuva.pixel(x, y)) < 100) return true;
+      return false;
+    };
+    const int leveys = solu.width();
+    const int korkeus = solu.height();
+    QVERIFY(mustetta(0, 12, 0, korkeus));                        // from the start
+    QVERIFY(mustetta(leveys - 14, leveys - 2, 0, korkeus / 2));  // to the edge
+    QVERIFY(!mustetta(0, leveys, korkeus * 3 / 4, korkeus));     // one line only
+  }
+
+  // At the first show exactly the header row and ten entries are in sight, no
+  // part of the eleventh, and no scroll bar but the vertical one.
+  void kymmenenMerkintaaNakyvissa() {
+    tulokset->Nayta();
+    QVERIFY(QTest::qWaitForWindowExposed(tulokset.get()));
+    auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
+    QCOMPARE(grid->horizontalHeader()->height(), 24);
+    QCOMPARE(grid->viewport()->height(), 10 * grid->rowHeight(0));
+    QCOMPARE(grid->rowAt(0), 0);
+    QCOMPARE(grid->rowAt(grid->viewport()->height() - 1), 9);
+    QVERIFY(grid->verticalScrollBar()->isVisible());
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    QCOMPARE(grid->columnViewportPosition(2) + grid->columnWidth(2), grid->viewport()->width());
+  }
+
+  // The grid has the focus at the first show, with no cell current, so none
+  // shows a focus frame; the arrow keys then move to the first cells.
+  void eiKohdistuskehystaAlussa() {
+    tulokset->Nayta();
+    QVERIFY(QTest::qWaitForWindowActive(tulokset.get()));
+    auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
+    QVERIFY(grid->hasFocus());
+    QVERIFY(!grid->currentIndex().isValid());
+    QTest::keyClick(grid, Qt::Key_Down);
+    QVERIFY(grid->currentIndex().isValid());
+    QCOMPARE(grid->currentIndex().row(), 0);
   }
 
   // A short list gets the default entries after its own, without a word.
