@@ -25,7 +25,9 @@ void AsetaTekstinVari(QWidget& ohjain, const QColor& vari) {
 }  // namespace
 
 TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
-    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TAlkeetForm>()) {
+    : TLomake(ohjelma, ikkunat, parent),
+      ui(std::make_unique<Ui::TAlkeetForm>()),
+      kuuluttaja_(new TKuuluttaja(*this)) {
   ui->setupUi(this);
   AsetaKehys(keMuutettava);
   resize(550, 271);
@@ -92,6 +94,7 @@ void TAlkeetForm::OKButtonClick() {
   ui->OikeinLabel->setText(Utf8sta(palaute.Teksti));
   ui->OikeinLabel->adjustSize();
   UusiTehtava();
+  kuuluttaja_->Kuuluta(Utf8sta(AlkeetKuulutus(palaute, tehtava_)));
 }
 
 void TAlkeetForm::OhjeCBoxClick() {
@@ -102,6 +105,10 @@ void TAlkeetForm::UusiTehtava() {
   nopsa::UusiTehtava(tehtava_, ohjelma_.Satunnainen);
   ui->KysymysLabel->setText(Utf8sta(KysymysTeksti(tehtava_)));
   ui->KysymysLabel->adjustSize();
+  // A screen reader reads the question with the answer box when the focus
+  // comes to it, and the picture in words.
+  ui->VastausSE->setAccessibleDescription(ui->KysymysLabel->text());
+  ui->PaintBox1->setAccessibleDescription(Utf8sta(KuvanKuvaus(tehtava_)));
   ui->PaintBox1->update();
 }
 
