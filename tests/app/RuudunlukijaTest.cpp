@@ -1,0 +1,414 @@
+// What a screen reader is told, window by window, offscreen: Qt's accessibility
+// events are caught where the platform's bridge would take them.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "ModaalinenApu.h"
+#include "Ohjain.h"
+#include "QtDialogiTallentaja.h"
+#include "SkriptattuSatunnainen.h"
+#include "app/Saavutettavuus.h"
+#include "engine/Numerot.h"
+#include "engine/Parhaat.h"
+#include "engine/Uparhaat.h"
+#include "platform/QtDialogit.h"
+#include "platform/Ruudunlukija.h"
+#include "platform/SpinKentta.h"
+#include "platform/Tekstit.h"
+#include "practice/Ualkeet.h"
+#include "question/Ukysymys.h"
+#include "question/Uluku.h"
+
+using namespace nopsa;
+
+namespace {
+
+struct TTapahtuma {
+  QAccessible::Event laji;
+  QAccessible::Role rooli;
+  QObject* kohde;
+  QString nimi;
+  QString kuvaus;
+};
+
+std::vector<TTapahtuma> tapahtumat;
+
+void Kirjaa(QAccessibleEvent* tapahtuma) {
+  QAccessibleInterface* liittyma = tapahtuma->accessibleInterface();
+  if (!liittyma) return;
+  tapahtumat.push_back({tapahtuma->type(), liittyma->role(), tapahtuma->object(),
+                        liittyma->text(QAccessible::Name),
+                        liittyma->text(QAccessible::Description)});
+}
+
+// The notifications shown since the events were last cleared, in order.
+QStringList Kuulutukset() {
+  QStringList tekstit;
+  for (const TTapahtuma& t : tapahtumat)
+    if (t.laji == QAccessible::ObjectShow && t.rooli == QAccessible::Notification)
+      tekstit << t.nimi;
+  return tekstit;
+}
+
+QAccessibleInterface* Liittyma(QObject* olio) {
+  return QAccessible::queryAccessibleInterface(olio);
+}
+
+// The accessible texts of the interface and its descendants, depth first.
+QStringList Tekstit(QAccessibleInterface* liittyma) {
+  QStringList tekstit{liittyma->text(QAccessible::Name)};
+  for (int i = 0; i < liittyma->childCount(); ++i) tekstit << Tekstit(liittyma->child(i));
+  return tekstit;
+}
+
+enum TTeko {
+  tkVastaa,         // the text typed and Enter pressed
+  tkAikaLoppuu,     // the text typed, then the clock ticks until it checks by itself
+  tkNuoliJaTikki,   // the up arrow and one tick
+  tkAloitaPiilossa  // the window hidden, then a set-up window starts a series
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TTeko)
+
+class RuudunlukijaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void kysymysikkuna_data();
+  void kysymysikkuna();
+  void kysymysikkunaAvautuuKysymyksella();
+  void alkeetKertovatLauseenJaSeuraavanTehtavan();
+  void alkeidenLajinVaihtoEiKeskeytaRuudunlukijaa();
+  void paneelitEivatOleIkkunoita();
+  void viestiLaatikkoLuetaanAvautuessa();
+  void nimiKyselyLuetaanAvautuessa();
+  void tehtavienMaaraLuetaanAvautuessa();
+  void parhaatLuetaanRiveittain();
+
+ private:
+  template <typename T>
+  T* K(QWidget& ikkuna, const char* nimi) {
+    return testi::Ohjain<T>(ikkuna, nimi);
+  }
+  void NaytaAktiivisena(QWidget& ikkuna);
+  void Vastaa(const QString& teksti);
+
+  char vanhaErotin_ = '.';
+  std::unique_ptr<QTemporaryDir> kansio_;
+  std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
+  std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
+  std::unique_ptr<TOhjelma> ohjelma_;
+  TIkkunat ikkunat_;
+  std::unique_ptr<TKysymysForm> kysymys_;
+  std::unique_ptr<TLukuForm> luku_;
+  std::unique_ptr<TAlkeetForm> alkeet_;
+  std::unique_ptr<TTuloksetForm> tulokset_;
+};
+
+void RuudunlukijaTest::initTestCase() {
+  AsennaRuudunlukijalle();
+  QAccessible::installUpdateHandler(Kirjaa);
+  // Qt sends no accessibility event while no screen reader is using it; the
+  // offscreen platform never has one, so it is told that one is.
+  QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+}
+
+void RuudunlukijaTest::init() {
+  vanhaErotin_ = Desimaalierotin();
+  AsetaDesimaalierotin('.');
+  kansio_ = std::make_unique<QTemporaryDir>();
+  satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>();
+  // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
+  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+  dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
+  ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, kansio_->path().toStdString());
+  OletusNumeroita(ohjelma_->Tila);
+  OletusTVParhaat(ohjelma_->Tila);
+  OletusIMParhaat(ohjelma_->Tila);
+  ikkunat_ = {};
+  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, ikkunat_);
+  luku_ = std::make_unique<TLukuForm>(*ohjelma_, ikkunat_);
+  alkeet_ = std::make_unique<TAlkeetForm>(*ohjelma_, ikkunat_);
+  tulokset_ = std::make_unique<TTuloksetForm>(*ohjelma_, ikkunat_);
+  ikkunat_.KysymysForm = kysymys_.get();
+  ikkunat_.LukuForm = luku_.get();
+  ikkunat_.AlkeetForm = alkeet_.get();
+  ikkunat_.TuloksetForm = tulokset_.get();
+  for (QWidget* ikkuna :
+       std::initializer_list<QWidget*>{kysymys_.get(), luku_.get(), alkeet_.get(), tulokset_.get()})
+    NimeaOhjaimet(*ikkuna);
+  tapahtumat.clear();
+}
+
+void RuudunlukijaTest::cleanup() {
+  tulokset_.reset();
+  alkeet_.reset();
+  luku_.reset();
+  kysymys_.reset();
+  ohjelma_.reset();
+  dialogit_.reset();
+  satunnainen_.reset();
+  kansio_.reset();
+  AsetaDesimaalierotin(vanhaErotin_);
+}
+
+void RuudunlukijaTest::NaytaAktiivisena(QWidget& ikkuna) {
+  static_cast<TLomake&>(ikkuna).Nayta();
+  QVERIFY(QTest::qWaitForWindowActive(&ikkuna));
+}
+
+void RuudunlukijaTest::Vastaa(const QString& teksti) {
+  auto* edit = K<QLineEdit>(*kysymys_, "VastausEdit");
+  edit->selectAll();
+  QTest::keyClicks(edit, teksti);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void RuudunlukijaTest::kysymysikkuna_data() {
+  QTest::addColumn<TSarja>("sarja");
+  QTest::addColumn<QStringList>("ensin");  // answers given before the step
+  QTest::addColumn<TTeko>("teko");
+  QTest::addColumn<QString>("vastaus");
+  QTest::addColumn<QStringList>("kuulutukset");
+
+  const QString loppu = QStringLiteral("Vastasit jo kaikkiin kysymyksiin.");
+  QTest::addRow("TV right") << srTV << QStringList{} << tkVastaa << "0"
+                            << QStringList{"Oikein. Pisteet yhteensä: 1. 2. Paljonko on 0 + 0 ?"};
+  QTest::addRow("TV wrong ends") << srTV << QStringList{} << tkVastaa << "5"
+                                 << QStringList{"Väärin. Oikea vastaus: 0. Pisteet yhteensä: 0. " +
+                                                loppu};
+  QTest::addRow("TV third answer wrong")
+      << srTV << QStringList{"0", "0"} << tkVastaa << "5"
+      << QStringList{"Väärin. Oikea vastaus: 0. Pisteet yhteensä: 2. " + loppu};
+  QTest::addRow("ended series starts again")
+      << srTV << QStringList{"5"} << tkVastaa << "0" << QStringList{"1. Paljonko on 0 + 0 ?"};
+  QTest::addRow("IM wrong") << srIM << QStringList{} << tkVastaa << "5"
+                            << QStringList{
+                                   "Väärin. Oikea vastaus: 0. Pisteet yhteensä: 0. "
+                                   "2. Paljonko on 0 + 0 + 0 ?"};
+  QTest::addRow("drill right") << srKerto << QStringList{} << tkVastaa << "3"
+                               << QStringList{"Oikein. 2. Paljonko on 3 * 1 ?"};
+  QTest::addRow("time up checks by itself")
+      << srTV << QStringList{} << tkAikaLoppuu << "5"
+      << QStringList{"Väärin. Oikea vastaus: 0. Pisteet yhteensä: 0. " + loppu};
+  QTest::addRow("arrow and tick tell nothing")
+      << srTV << QStringList{} << tkNuoliJaTikki << "" << QStringList{};
+  QTest::addRow("hidden window tells nothing")
+      << srTV << QStringList{} << tkAloitaPiilossa << "" << QStringList{};
+}
+
+// Each step is told as one message, and the answer box carries the question
+// then on screen.
+void RuudunlukijaTest::kysymysikkuna() {
+  QFETCH(TSarja, sarja);
+  QFETCH(QStringList, ensin);
+  QFETCH(TTeko, teko);
+  QFETCH(QString, vastaus);
+  QFETCH(QStringList, kuulutukset);
+
+  THarjoitusTila& tila = ohjelma_->Tila;
+  tila.Sarja = sarja;
+  tila.SarjaAloitettu = true;
+  tila.LaskuLaji = sarja == srKerto ? llKerto : llYhteen;
+  tila.TehtavienMaara = 10;
+  tila.HarjoiteltavaTaulu = 3;
+  tila.KerrottavanMaksimi = 1;
+  tila.KelloKaytossa = sarja == srTV;
+  dialogit_->vastaukset = {std::nullopt};  // a name query, should the points reach the list
+  AloitaSarjaKysymysikkunassa(ikkunat_);
+  QVERIFY(QTest::qWaitForWindowActive(kysymys_.get()));
+  for (const QString& aiempi : ensin) Vastaa(aiempi);
+  tapahtumat.clear();
+
+  auto* edit = K<QLineEdit>(*kysymys_, "VastausEdit");
+  switch (teko) {
+    case tkVastaa:
+      Vastaa(vastaus);
+      break;
+    case tkAikaLoppuu:
+      edit->selectAll();
+      QTest::keyClicks(edit, vastaus);
+      for (int s = 0; s < tila.VastausAika; ++s) kysymys_->KelloTimer();
+      break;
+    case tkNuoliJaTikki:
+      QTest::keyClick(edit, Qt::Key_Up);
+      kysymys_->KelloTimer();
+      break;
+    case tkAloitaPiilossa:
+      kysymys_->Sulje();
+      AloitaSarjaKysymysikkunassa(ikkunat_);
+      kysymys_->Sulje();
+      break;
+  }
+  QCOMPARE(Kuulutukset(), kuulutukset);
+  QCOMPARE(edit->accessibleDescription(), K<QLabel>(*kysymys_, "KysymysLabel")->text());
+}
+
+// A window that opens is read by its focused control: the answer box, whose
+// description is the first question. No notification talks over it.
+void RuudunlukijaTest::kysymysikkunaAvautuuKysymyksella() {
+  ohjelma_->Tila.Sarja = srTV;
+  ohjelma_->Tila.LaskuLaji = llYhteen;
+  AloitaSarjaKysymysikkunassa(ikkunat_);
+  QVERIFY(QTest::qWaitForWindowActive(kysymys_.get()));
+  auto* edit = K<QLineEdit>(*kysymys_, "VastausEdit");
+  QCOMPARE(QApplication::focusWidget(), edit);
+  QCOMPARE(edit->accessibleDescription(), QString("1. Paljonko on 0 + 0 ?"));
+  QCOMPARE(Liittyma(edit)->text(QAccessible::Description), QString("1. Paljonko on 0 + 0 ?"));
+  QCOMPARE(Kuulutukset(), QStringList{});
+}
+
+void RuudunlukijaTest::alkeetKertovatLauseenJaSeuraavanTehtavan() {
+  // The picture draws colours until one differs from the one before.
+  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+  NaytaAktiivisena(*alkeet_);
+  auto* kuva = K<QWidget>(*alkeet_, "PaintBox1");
+  auto* vastaus = K<TSpinKentta>(*alkeet_, "VastausSE");
+  auto* kysymys = K<QLabel>(*alkeet_, "KysymysLabel");
+  QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(alkeet_->Tehtava())));
+  QCOMPARE(vastaus->accessibleDescription(), kysymys->text());
+  tapahtumat.clear();
+
+  for (int kerta = 0; kerta < 2; ++kerta) {
+    const TAlkeetTehtava edellinen = alkeet_->Tehtava();
+    const int annettu = kerta == 0 ? 0 : 20;  // always wrong, always right for 20 - ...
+    vastaus->AsetaTeksti(QString::number(annettu));
+    QTest::mouseClick(K<QPushButton>(*alkeet_, "OKButton"), Qt::LeftButton);
+    const QString lause = Utf8sta(TarkistaVastaus(edellinen, annettu).Teksti);
+    QCOMPARE(Kuulutukset(), QStringList{lause + " " + kysymys->text()});
+    QCOMPARE(vastaus->accessibleDescription(), kysymys->text());
+    QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(alkeet_->Tehtava())));
+    tapahtumat.clear();
+  }
+}
+
+// Choosing another operation draws a task at once, but the screen reader is
+// then reading the chosen item: the new task is in the answer box and in the
+// picture's words, and told by no notification that would cut the reading.
+void RuudunlukijaTest::alkeidenLajinVaihtoEiKeskeytaRuudunlukijaa() {
+  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+  NaytaAktiivisena(*alkeet_);
+  tapahtumat.clear();
+  auto* kerto = K<QRadioButton>(*alkeet_, "KertoRadio");
+  kerto->setFocus();
+  QTest::keyClick(kerto, Qt::Key_Space);
+  QCOMPARE(alkeet_->Tehtava().AlkeetLaji, llKerto);
+  QCOMPARE(Kuulutukset(), QStringList{});
+  QCOMPARE(K<QWidget>(*alkeet_, "PaintBox1")->accessibleDescription(),
+           Utf8sta(KuvanKuvaus(alkeet_->Tehtava())));
+  QCOMPARE(K<TSpinKentta>(*alkeet_, "VastausSE")->accessibleDescription(),
+           K<QLabel>(*alkeet_, "KysymysLabel")->text());
+}
+
+// A screen reader takes an accessible frame for a window of its own, and reads
+// no control inside it while that "window" is not active.
+void RuudunlukijaTest::paneelitEivatOleIkkunoita() {
+  for (QWidget* ikkuna : std::initializer_list<QWidget*>{kysymys_.get(), luku_.get(), alkeet_.get(),
+                                                         tulokset_.get()}) {
+    for (QWidget* ohjain : ikkuna->findChildren<QWidget*>()) {
+      QAccessibleInterface* liittyma = Liittyma(ohjain);
+      QVERIFY(liittyma);
+      QVERIFY2(liittyma->role() != QAccessible::Border && liittyma->role() != QAccessible::Window,
+               qPrintable(ohjain->objectName()));
+    }
+  }
+  QCOMPARE(Liittyma(K<QFrame>(*kysymys_, "Panel1"))->role(), QAccessible::Pane);
+}
+
+void RuudunlukijaTest::viestiLaatikkoLuetaanAvautuessa() {
+  QAccessible::Role rooli = QAccessible::NoRole;
+  QStringList tekstit;
+  QString fokus;
+  testi::KunModaalinenAukeaa([&](QWidget& laatikko) {
+    QTest::qWaitForWindowActive(&laatikko);
+    rooli = Liittyma(&laatikko)->role();
+    tekstit = Tekstit(Liittyma(&laatikko));
+    if (QWidget* f = QApplication::focusWidget()) fokus = Liittyma(f)->text(QAccessible::Name);
+    laatikko.close();
+  });
+  TQtDialogit().Viesti("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.");
+  QCOMPARE(rooli, QAccessible::AlertMessage);
+  QCOMPARE(tekstit.value(0), QString("Nöpsä 1.7"));
+  QVERIFY2(tekstit.contains("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut."),
+           qPrintable(tekstit.join('|')));
+  QCOMPARE(fokus, QString("OK"));
+}
+
+// The focused field is labelled by the prompt, which the reader reads with it.
+void RuudunlukijaTest::nimiKyselyLuetaanAvautuessa() {
+  QAccessible::Role rooli = QAccessible::NoRole;
+  QString otsikko, kentta, nimio;
+  testi::KunModaalinenAukeaa([&](QWidget& kysely) {
+    QTest::qWaitForWindowActive(&kysely);
+    rooli = Liittyma(&kysely)->role();
+    otsikko = Liittyma(&kysely)->text(QAccessible::Name);
+    if (QWidget* f = QApplication::focusWidget()) {
+      kentta = f->objectName();
+      for (const auto& [toinen, suhde] : Liittyma(f)->relations(QAccessible::Label))
+        nimio = toinen->text(QAccessible::Name);
+    }
+    kysely.close();
+  });
+  TQtDialogit().KysyNimi("Nöpsä");
+  QCOMPARE(rooli, QAccessible::Dialog);
+  QCOMPARE(otsikko, QString("Nöpsä 1.7"));
+  QCOMPARE(kentta, QString(NimiKyselynKentta));
+  QCOMPARE(nimio, QString("Pääsit parhaiden listalle, kirjoita nimesi:"));
+}
+
+void RuudunlukijaTest::tehtavienMaaraLuetaanAvautuessa() {
+  NaytaAktiivisena(*luku_);
+  QWidget* fokus = QApplication::focusWidget();
+  QVERIFY(fokus);
+  QCOMPARE(fokus->objectName(), QString("LukuEdit"));
+  QAccessibleInterface* liittyma = Liittyma(fokus);
+  QCOMPARE(liittyma->role(), QAccessible::SpinBox);
+  QCOMPARE(liittyma->text(QAccessible::Name), QString("Montako tehtävää lasket?"));
+  QCOMPARE(liittyma->valueInterface()->currentValue().toInt(), 10);
+}
+
+// Each row of the grid reads as the rank, the name and the points.
+void RuudunlukijaTest::parhaatLuetaanRiveittain() {
+  ohjelma_->Tila.Sarja = srTV;
+  ohjelma_->Tila.TVParhaat[0] = "Testaaja";
+  ohjelma_->Tila.TVParhaat[1] = "12";
+  NaytaAktiivisena(*tulokset_);
+  QAccessibleTableInterface* taulu =
+      Liittyma(K<QTableWidget>(*tulokset_, "StringGrid1"))->tableInterface();
+  QVERIFY(taulu);
+  QCOMPARE(taulu->rowCount(), 100);
+  QCOMPARE(taulu->columnCount(), 3);
+  const auto rivi = [&](int r) {
+    QStringList solut;
+    for (int c = 0; c < 3; ++c) solut << taulu->cellAt(r, c)->text(QAccessible::Name).trimmed();
+    return solut;
+  };
+  QCOMPARE(rivi(0), (QStringList{"1", "Testaaja", "12"}));
+  QCOMPARE(rivi(99), (QStringList{"100", "- - - - - - - - - - - - - - - - - - - -", "0"}));
+  QCOMPARE(taulu->columnDescription(1), QString("Nimi:"));
+  QCOMPARE(taulu->columnDescription(2), QString("Pisteet:"));
+}
+
+QTEST_MAIN(RuudunlukijaTest)
+#include "RuudunlukijaTest.moc"
