@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev
-          libbenchmark-dev locales fonts-dejavu-core xvfb xauth xdotool x11-utils x11-apps)
+          libbenchmark-dev locales fonts-dejavu-core xvfb xauth xdotool x11-utils x11-apps
+          qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 install_missing() {
   local missing=()

@@ -6,6 +6,7 @@
 #
 #   koko_ohjelma.sh NOPSA kilpasarjat   start with no lists, a TV and an IM series
 #   koko_ohjelma.sh NOPSA toiminnot     each of the four activities, one task each
+#   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
 #
 # There is no window manager: Qt gives the focus to the window it activates
 # itself, and going back to the main window is done with xdotool windowfocus,
@@ -17,6 +18,14 @@ ohjelma=$(realpath "$1")
 kulku=$2
 raja=${NOPSA_ODOTUS:-20}  # seconds for one condition
 
+# The screen reader's run brings a session bus of its own, on which the
+# accessibility bus starts when it is asked for: no desktop is needed around
+# it, and nothing of it outlives the run.
+if [ "$kulku" = ruudunlukija ] && [ -z "${NOPSA_OMA_VAYLA:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "missing: dbus-run-session" >&2; exit 1; }
+  NOPSA_OMA_VAYLA=1 exec timeout -k 5 160 dbus-run-session -- bash "$0" "$@"
+fi
+
 for tyokalu in Xvfb xdotool xprop xwininfo xwd; do
   command -v "$tyokalu" >/dev/null || { echo "missing: $tyokalu" >&2; exit 1; }
 done
@@ -24,7 +33,9 @@ done
 kansio=$(mktemp -d)
 xvfb_pid=""
 nopsa_pid=""
+kuuntelija_pid=""
 lopeta() {
+  if [ -n "$kuuntelija_pid" ]; then kill "$kuuntelija_pid" 2>/dev/null || true; fi
   if [ -n "$nopsa_pid" ]; then kill "$nopsa_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   if [ -n "${NOPSA_SAILYTA:-}" ]; then echo "kept: $kansio" >&2; else rm -rf "$kansio"; fi
@@ -274,7 +285,57 @@ toiminnot() {
   echo "all four activities answered"
 }
 
+# What a screen reader is offered, as the accessibility bus carries it: the
+# focused control and the notifications, written one event a line by the
+# listener beside this script (event, role, name, description, tab-separated).
+ruudunlukija() {
+  local kuultu="$kansio/kuultu.txt" python=/usr/bin/python3
+  "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    virhe "missing: python3-gi with gir1.2-atspi-2.0"
+  # The desktop's switch that tells programs a screen reader is in use; it
+  # starts the accessibility bus.
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+    >/dev/null || virhe "no accessibility bus"
+  "$python" "$(dirname "$0")/kuuntelija.py" "$kuultu" 150 &
+  kuuntelija_pid=$!
+  odota "the listener to start" grep -qsx READY "$kuultu"
+  kuulee() { grep -qP -- "$1" "$kuultu"; }
+
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  kaynnista
+  odota_fokus AboutBox
+  nappaa alt+o
+  odota_fokus MainForm
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  nappaa alt+j
+  odota_fokus KysymysForm
+  # The window opens on the answer box, which carries the first question.
+  odota "the answer box with the first question" kuulee \
+    '^object:state-changed:focused\ttext\tVastaus:\t1\. Paljonko on 0 \+ 0 \?$'
+  nappaa ctrl+a 0 Return
+  odota "the mark and the next question" kuulee \
+    '^object:state-changed:showing\tnotification\tOikein\. Pisteet yhteensä: 1\. 2\. Paljonko on \d+ \+ \d+ \?\t'
+  # No key now: after ten seconds the clock checks the answer 999 by itself.
+  nappaa ctrl+a 9 9 9
+  odota "the clock's check" kuulee \
+    '^object:state-changed:showing\tnotification\tVäärin\. Oikea vastaus: \d+\. Pisteet yhteensä: 1\. Vastasit jo kaikkiin kysymyksiin\.\t'
+  # The point reaches the list; the name is refused.
+  odota_laatikko >/dev/null
+  nappaa Escape
+  if [ "$(grep -c $'\tnotification\t' "$kuultu")" -ne 2 ]; then
+    virhe "more than one message an answer: $(grep $'\tnotification\t' "$kuultu")"
+  fi
+
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  echo "heard: $(grep $'\tnotification\t' "$kuultu" | cut -f3 | tr '\n' '|')"
+}
+
 case "$kulku" in
-  kilpasarjat | toiminnot) "$kulku" ;;
+  kilpasarjat | toiminnot | ruudunlukija) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac
