@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,38 @@ enum TTeko {
   tkAloitaPiilossa  // the window hidden, then a set-up window starts a series
 };
 
+// One run of the program with the windows heard here, named as at start.
+// Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
+struct TAjo {
+  TAjo()
+      : ohjelma(satunnainen, dialogit, kansio.path().toStdString()),
+        kysymys(ohjelma, ikkunat),
+        luku(ohjelma, ikkunat),
+        alkeet(ohjelma, ikkunat),
+        tulokset(ohjelma, ikkunat) {
+    satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+    OletusNumeroita(ohjelma.Tila);
+    OletusTVParhaat(ohjelma.Tila);
+    OletusIMParhaat(ohjelma.Tila);
+    ikkunat.KysymysForm = &kysymys;
+    ikkunat.LukuForm = &luku;
+    ikkunat.AlkeetForm = &alkeet;
+    ikkunat.TuloksetForm = &tulokset;
+    for (QWidget* ikkuna : Ikkunat()) NimeaOhjaimet(*ikkuna);
+  }
+  std::array<QWidget*, 4> Ikkunat() { return {&kysymys, &luku, &alkeet, &tulokset}; }
+
+  QTemporaryDir kansio;
+  testi::TSkriptattuSatunnainen satunnainen;
+  testi::TQtDialogiTallentaja dialogit;
+  TOhjelma ohjelma;
+  TIkkunat ikkunat;
+  TKysymysForm kysymys;
+  TLukuForm luku;
+  TAlkeetForm alkeet;
+  TTuloksetForm tulokset;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TTeko)
@@ -115,15 +148,7 @@ class RuudunlukijaTest : public QObject {
   void Vastaa(const QString& teksti);
 
   char vanhaErotin_ = '.';
-  std::unique_ptr<QTemporaryDir> kansio_;
-  std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
-  std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
-  std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_;
-  std::unique_ptr<TKysymysForm> kysymys_;
-  std::unique_ptr<TLukuForm> luku_;
-  std::unique_ptr<TAlkeetForm> alkeet_;
-  std::unique_ptr<TTuloksetForm> tulokset_;
+  std::unique_ptr<TAjo> a_;
 };
 
 void RuudunlukijaTest::initTestCase() {
@@ -137,39 +162,12 @@ void RuudunlukijaTest::initTestCase() {
 void RuudunlukijaTest::init() {
   vanhaErotin_ = Desimaalierotin();
   AsetaDesimaalierotin('.');
-  kansio_ = std::make_unique<QTemporaryDir>();
-  satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>();
-  // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
-  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
-  dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
-  ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, kansio_->path().toStdString());
-  OletusNumeroita(ohjelma_->Tila);
-  OletusTVParhaat(ohjelma_->Tila);
-  OletusIMParhaat(ohjelma_->Tila);
-  ikkunat_ = {};
-  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, ikkunat_);
-  luku_ = std::make_unique<TLukuForm>(*ohjelma_, ikkunat_);
-  alkeet_ = std::make_unique<TAlkeetForm>(*ohjelma_, ikkunat_);
-  tulokset_ = std::make_unique<TTuloksetForm>(*ohjelma_, ikkunat_);
-  ikkunat_.KysymysForm = kysymys_.get();
-  ikkunat_.LukuForm = luku_.get();
-  ikkunat_.AlkeetForm = alkeet_.get();
-  ikkunat_.TuloksetForm = tulokset_.get();
-  for (QWidget* ikkuna :
-       std::initializer_list<QWidget*>{kysymys_.get(), luku_.get(), alkeet_.get(), tulokset_.get()})
-    NimeaOhjaimet(*ikkuna);
+  a_ = std::make_unique<TAjo>();
   tapahtumat.clear();
 }
 
 void RuudunlukijaTest::cleanup() {
-  tulokset_.reset();
-  alkeet_.reset();
-  luku_.reset();
-  kysymys_.reset();
-  ohjelma_.reset();
-  dialogit_.reset();
-  satunnainen_.reset();
-  kansio_.reset();
+  a_.reset();
   AsetaDesimaalierotin(vanhaErotin_);
 }
 
@@ -179,7 +177,7 @@ void RuudunlukijaTest::NaytaAktiivisena(QWidget& ikkuna) {
 }
 
 void RuudunlukijaTest::Vastaa(const QString& teksti) {
-  auto* edit = K<QLineEdit>(*kysymys_, "VastausEdit");
+  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
   edit->selectAll();
   QTest::keyClicks(edit, teksti);
   QTest::keyClick(edit, Qt::Key_Return);
@@ -227,7 +225,7 @@ void RuudunlukijaTest::kysymysikkuna() {
   QFETCH(QString, vastaus);
   QFETCH(QStringList, kuulutukset);
 
-  THarjoitusTila& tila = ohjelma_->Tila;
+  THarjoitusTila& tila = a_->ohjelma.Tila;
   tila.Sarja = sarja;
   tila.SarjaAloitettu = true;
   tila.LaskuLaji = sarja == srKerto ? llKerto : llYhteen;
@@ -235,13 +233,13 @@ void RuudunlukijaTest::kysymysikkuna() {
   tila.HarjoiteltavaTaulu = 3;
   tila.KerrottavanMaksimi = 1;
   tila.KelloKaytossa = sarja == srTV;
-  dialogit_->vastaukset = {std::nullopt};  // a name query, should the points reach the list
-  AloitaSarjaKysymysikkunassa(ikkunat_);
-  QVERIFY(QTest::qWaitForWindowActive(kysymys_.get()));
+  a_->dialogit.vastaukset = {std::nullopt};  // a name query, should the points reach the list
+  AloitaSarjaKysymysikkunassa(a_->ikkunat);
+  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
   for (const QString& aiempi : ensin) Vastaa(aiempi);
   tapahtumat.clear();
 
-  auto* edit = K<QLineEdit>(*kysymys_, "VastausEdit");
+  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
   switch (teko) {
     case tkVastaa:
       Vastaa(vastaus);
@@ -249,30 +247,30 @@ void RuudunlukijaTest::kysymysikkuna() {
     case tkAikaLoppuu:
       edit->selectAll();
       QTest::keyClicks(edit, vastaus);
-      for (int s = 0; s < tila.VastausAika; ++s) kysymys_->KelloTimer();
+      for (int s = 0; s < tila.VastausAika; ++s) a_->kysymys.KelloTimer();
       break;
     case tkNuoliJaTikki:
       QTest::keyClick(edit, Qt::Key_Up);
-      kysymys_->KelloTimer();
+      a_->kysymys.KelloTimer();
       break;
     case tkAloitaPiilossa:
-      kysymys_->Sulje();
-      AloitaSarjaKysymysikkunassa(ikkunat_);
-      kysymys_->Sulje();
+      a_->kysymys.Sulje();
+      AloitaSarjaKysymysikkunassa(a_->ikkunat);
+      a_->kysymys.Sulje();
       break;
   }
   QCOMPARE(Kuulutukset(), kuulutukset);
-  QCOMPARE(edit->accessibleDescription(), K<QLabel>(*kysymys_, "KysymysLabel")->text());
+  QCOMPARE(edit->accessibleDescription(), K<QLabel>(a_->kysymys, "KysymysLabel")->text());
 }
 
 // A window that opens is read by its focused control: the answer box, whose
 // description is the first question. No notification talks over it.
 void RuudunlukijaTest::kysymysikkunaAvautuuKysymyksella() {
-  ohjelma_->Tila.Sarja = srTV;
-  ohjelma_->Tila.LaskuLaji = llYhteen;
-  AloitaSarjaKysymysikkunassa(ikkunat_);
-  QVERIFY(QTest::qWaitForWindowActive(kysymys_.get()));
-  auto* edit = K<QLineEdit>(*kysymys_, "VastausEdit");
+  a_->ohjelma.Tila.Sarja = srTV;
+  a_->ohjelma.Tila.LaskuLaji = llYhteen;
+  AloitaSarjaKysymysikkunassa(a_->ikkunat);
+  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
+  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
   QCOMPARE(QApplication::focusWidget(), edit);
   QCOMPARE(edit->accessibleDescription(), QString("1. Paljonko on 0 + 0 ?"));
   QCOMPARE(Liittyma(edit)->text(QAccessible::Description), QString("1. Paljonko on 0 + 0 ?"));
@@ -281,24 +279,24 @@ void RuudunlukijaTest::kysymysikkunaAvautuuKysymyksella() {
 
 void RuudunlukijaTest::alkeetKertovatLauseenJaSeuraavanTehtavan() {
   // The picture draws colours until one differs from the one before.
-  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
-  NaytaAktiivisena(*alkeet_);
-  auto* kuva = K<QWidget>(*alkeet_, "PaintBox1");
-  auto* vastaus = K<TSpinKentta>(*alkeet_, "VastausSE");
-  auto* kysymys = K<QLabel>(*alkeet_, "KysymysLabel");
-  QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(alkeet_->Tehtava())));
+  a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+  NaytaAktiivisena(a_->alkeet);
+  auto* kuva = K<QWidget>(a_->alkeet, "PaintBox1");
+  auto* vastaus = K<TSpinKentta>(a_->alkeet, "VastausSE");
+  auto* kysymys = K<QLabel>(a_->alkeet, "KysymysLabel");
+  QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
   QCOMPARE(vastaus->accessibleDescription(), kysymys->text());
   tapahtumat.clear();
 
   for (int kerta = 0; kerta < 2; ++kerta) {
-    const TAlkeetTehtava edellinen = alkeet_->Tehtava();
+    const TAlkeetTehtava edellinen = a_->alkeet.Tehtava();
     const int annettu = kerta == 0 ? 0 : 20;  // always wrong, always right for 20 - ...
     vastaus->AsetaTeksti(QString::number(annettu));
-    QTest::mouseClick(K<QPushButton>(*alkeet_, "OKButton"), Qt::LeftButton);
+    QTest::mouseClick(K<QPushButton>(a_->alkeet, "OKButton"), Qt::LeftButton);
     const QString lause = Utf8sta(TarkistaVastaus(edellinen, annettu).Teksti);
     QCOMPARE(Kuulutukset(), QStringList{lause + " " + kysymys->text()});
     QCOMPARE(vastaus->accessibleDescription(), kysymys->text());
-    QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(alkeet_->Tehtava())));
+    QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
     tapahtumat.clear();
   }
 }
@@ -307,25 +305,24 @@ void RuudunlukijaTest::alkeetKertovatLauseenJaSeuraavanTehtavan() {
 // then reading the chosen item: the new task is in the answer box and in the
 // picture's words, and told by no notification that would cut the reading.
 void RuudunlukijaTest::alkeidenLajinVaihtoEiKeskeytaRuudunlukijaa() {
-  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
-  NaytaAktiivisena(*alkeet_);
+  a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+  NaytaAktiivisena(a_->alkeet);
   tapahtumat.clear();
-  auto* kerto = K<QRadioButton>(*alkeet_, "KertoRadio");
+  auto* kerto = K<QRadioButton>(a_->alkeet, "KertoRadio");
   kerto->setFocus();
   QTest::keyClick(kerto, Qt::Key_Space);
-  QCOMPARE(alkeet_->Tehtava().AlkeetLaji, llKerto);
+  QCOMPARE(a_->alkeet.Tehtava().AlkeetLaji, llKerto);
   QCOMPARE(Kuulutukset(), QStringList{});
-  QCOMPARE(K<QWidget>(*alkeet_, "PaintBox1")->accessibleDescription(),
-           Utf8sta(KuvanKuvaus(alkeet_->Tehtava())));
-  QCOMPARE(K<TSpinKentta>(*alkeet_, "VastausSE")->accessibleDescription(),
-           K<QLabel>(*alkeet_, "KysymysLabel")->text());
+  QCOMPARE(K<QWidget>(a_->alkeet, "PaintBox1")->accessibleDescription(),
+           Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
+  QCOMPARE(K<TSpinKentta>(a_->alkeet, "VastausSE")->accessibleDescription(),
+           K<QLabel>(a_->alkeet, "KysymysLabel")->text());
 }
 
 // A screen reader takes an accessible frame for a window of its own, and reads
 // no control inside it while that "window" is not active.
 void RuudunlukijaTest::paneelitEivatOleIkkunoita() {
-  for (QWidget* ikkuna : std::initializer_list<QWidget*>{kysymys_.get(), luku_.get(), alkeet_.get(),
-                                                         tulokset_.get()}) {
+  for (QWidget* ikkuna : a_->Ikkunat()) {
     for (QWidget* ohjain : ikkuna->findChildren<QWidget*>()) {
       QAccessibleInterface* liittyma = Liittyma(ohjain);
       QVERIFY(liittyma);
@@ -333,7 +330,7 @@ void RuudunlukijaTest::paneelitEivatOleIkkunoita() {
                qPrintable(ohjain->objectName()));
     }
   }
-  QCOMPARE(Liittyma(K<QFrame>(*kysymys_, "Panel1"))->role(), QAccessible::Pane);
+  QCOMPARE(Liittyma(K<QFrame>(a_->kysymys, "Panel1"))->role(), QAccessible::Pane);
 }
 
 void RuudunlukijaTest::viestiLaatikkoLuetaanAvautuessa() {
@@ -378,7 +375,7 @@ void RuudunlukijaTest::nimiKyselyLuetaanAvautuessa() {
 }
 
 void RuudunlukijaTest::tehtavienMaaraLuetaanAvautuessa() {
-  NaytaAktiivisena(*luku_);
+  NaytaAktiivisena(a_->luku);
   QWidget* fokus = QApplication::focusWidget();
   QVERIFY(fokus);
   QCOMPARE(fokus->objectName(), QString("LukuEdit"));
@@ -390,12 +387,12 @@ void RuudunlukijaTest::tehtavienMaaraLuetaanAvautuessa() {
 
 // Each row of the grid reads as the rank, the name and the points.
 void RuudunlukijaTest::parhaatLuetaanRiveittain() {
-  ohjelma_->Tila.Sarja = srTV;
-  ohjelma_->Tila.TVParhaat[0] = "Testaaja";
-  ohjelma_->Tila.TVParhaat[1] = "12";
-  NaytaAktiivisena(*tulokset_);
+  a_->ohjelma.Tila.Sarja = srTV;
+  a_->ohjelma.Tila.TVParhaat[0] = "Testaaja";
+  a_->ohjelma.Tila.TVParhaat[1] = "12";
+  NaytaAktiivisena(a_->tulokset);
   QAccessibleTableInterface* taulu =
-      Liittyma(K<QTableWidget>(*tulokset_, "StringGrid1"))->tableInterface();
+      Liittyma(K<QTableWidget>(a_->tulokset, "StringGrid1"))->tableInterface();
   QVERIFY(taulu);
   QCOMPARE(taulu->rowCount(), 100);
   QCOMPARE(taulu->columnCount(), 3);

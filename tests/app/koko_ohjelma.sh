@@ -234,13 +234,19 @@ kilpasarjat() {
   echo "IM score $pisteet at rank 1; LaskuB.dat untouched"
 }
 
-toiminnot() {
+# Starts the program with both lists at their defaults, so no message comes,
+# and closes the About window.
+kaynnista_oletuslistoin() {
   oletuslista >"$kansio/LaskuA.dat"
   oletuslista >"$kansio/LaskuB.dat"
   kaynnista
   odota_fokus AboutBox
   nappaa alt+o
   odota_fokus MainForm
+}
+
+toiminnot() {
+  kaynnista_oletuslistoin
 
   # Basic exercises: the focus starts on "Sulje"; three Tabs reach the answer.
   nappaa alt+a
@@ -302,12 +308,7 @@ ruudunlukija() {
   odota "the listener to start" grep -qsx READY "$kuultu"
   kuulee() { grep -qP -- "$1" "$kuultu"; }
 
-  oletuslista >"$kansio/LaskuA.dat"
-  oletuslista >"$kansio/LaskuB.dat"
-  kaynnista
-  odota_fokus AboutBox
-  nappaa alt+o
-  odota_fokus MainForm
+  kaynnista_oletuslistoin
   nappaa alt+t
   odota_fokus LaskuLajiForm
   nappaa alt+j
