@@ -72,8 +72,12 @@ TPalaute TarkistaVastaus(const TAlkeetTehtava& tehtava, int vastaus) {
           VaarinVari};
 }
 
+std::string KuultavaTehtava(const TAlkeetTehtava& tehtava) {
+  return KysymysTeksti(tehtava) + " " + KuvanKuvaus(tehtava);
+}
+
 std::string AlkeetKuulutus(const TPalaute& palaute, const TAlkeetTehtava& seuraava) {
-  return palaute.Teksti + " " + KysymysTeksti(seuraava);
+  return palaute.Teksti + " " + KuultavaTehtava(seuraava);
 }
 
 TVari TVarinValitsin::UusiVari() {

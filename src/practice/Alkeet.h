@@ -47,8 +47,12 @@ struct TPalaute {
 // The check of an answer already brought into 0..20 by the answer box.
 TPalaute TarkistaVastaus(const TAlkeetTehtava& tehtava, int vastaus);
 
+// A task as a screen reader tells it: the question, then the picture in words
+// (KuvanKuvaus below), as a sighted child sees both.
+std::string KuultavaTehtava(const TAlkeetTehtava& tehtava);
+
 // What a screen reader is told after a check, as one message: the sentence
-// about the answer, then the next task's question.
+// about the answer, then the next task.
 std::string AlkeetKuulutus(const TPalaute& palaute, const TAlkeetTehtava& seuraava);
 
 // The pen colours of the picture, numbered 1..11 as they are drawn.

@@ -105,9 +105,9 @@ void TAlkeetForm::UusiTehtava() {
   nopsa::UusiTehtava(tehtava_, ohjelma_.Satunnainen);
   ui->KysymysLabel->setText(Utf8sta(KysymysTeksti(tehtava_)));
   ui->KysymysLabel->adjustSize();
-  // A screen reader reads the question with the answer box when the focus
-  // comes to it, and the picture in words.
-  ui->VastausSE->setAccessibleDescription(ui->KysymysLabel->text());
+  // A screen reader reads the task with the answer box when the focus comes
+  // to it; the picture carries its own words.
+  ui->VastausSE->setAccessibleDescription(Utf8sta(KuultavaTehtava(tehtava_)));
   ui->PaintBox1->setAccessibleDescription(Utf8sta(KuvanKuvaus(tehtava_)));
   ui->PaintBox1->update();
 }

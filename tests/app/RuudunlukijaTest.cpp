@@ -284,18 +284,22 @@ void RuudunlukijaTest::alkeetKertovatLauseenJaSeuraavanTehtavan() {
   auto* kuva = K<QWidget>(a_->alkeet, "PaintBox1");
   auto* vastaus = K<TSpinKentta>(a_->alkeet, "VastausSE");
   auto* kysymys = K<QLabel>(a_->alkeet, "KysymysLabel");
+  const auto tehtava = [&] { return Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava())); };
   QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
-  QCOMPARE(vastaus->accessibleDescription(), kysymys->text());
+  QVERIFY(tehtava().startsWith(kysymys->text() + " Kuvassa on "));
+  QCOMPARE(vastaus->accessibleDescription(), tehtava());
   tapahtumat.clear();
 
-  for (int kerta = 0; kerta < 2; ++kerta) {
+  // A wrong answer (0 never is right), then the right sum of the addition.
+  for (bool oikein : {false, true}) {
     const TAlkeetTehtava edellinen = a_->alkeet.Tehtava();
-    const int annettu = kerta == 0 ? 0 : 20;  // always wrong, always right for 20 - ...
+    const int annettu = oikein ? edellinen.AlkeetLuku1 + edellinen.AlkeetLuku2 : 0;
     vastaus->AsetaTeksti(QString::number(annettu));
     QTest::mouseClick(K<QPushButton>(a_->alkeet, "OKButton"), Qt::LeftButton);
-    const QString lause = Utf8sta(TarkistaVastaus(edellinen, annettu).Teksti);
-    QCOMPARE(Kuulutukset(), QStringList{lause + " " + kysymys->text()});
-    QCOMPARE(vastaus->accessibleDescription(), kysymys->text());
+    const TPalaute palaute = TarkistaVastaus(edellinen, annettu);
+    QCOMPARE(palaute.Oikein, oikein);
+    QCOMPARE(Kuulutukset(), QStringList{Utf8sta(palaute.Teksti) + " " + tehtava()});
+    QCOMPARE(vastaus->accessibleDescription(), tehtava());
     QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
     tapahtumat.clear();
   }
@@ -316,7 +320,7 @@ void RuudunlukijaTest::alkeidenLajinVaihtoEiKeskeytaRuudunlukijaa() {
   QCOMPARE(K<QWidget>(a_->alkeet, "PaintBox1")->accessibleDescription(),
            Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
   QCOMPARE(K<TSpinKentta>(a_->alkeet, "VastausSE")->accessibleDescription(),
-           K<QLabel>(a_->alkeet, "KysymysLabel")->text());
+           Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava())));
 }
 
 // A screen reader takes an accessible frame for a window of its own, and reads
@@ -337,14 +341,16 @@ void RuudunlukijaTest::viestiLaatikkoLuetaanAvautuessa() {
   QAccessible::Role rooli = QAccessible::NoRole;
   QStringList tekstit;
   QString fokus;
+  bool aktiivinen = false;
   testi::KunModaalinenAukeaa([&](QWidget& laatikko) {
-    QTest::qWaitForWindowActive(&laatikko);
+    aktiivinen = QTest::qWaitForWindowActive(&laatikko);
     rooli = Liittyma(&laatikko)->role();
     tekstit = Tekstit(Liittyma(&laatikko));
     if (QWidget* f = QApplication::focusWidget()) fokus = Liittyma(f)->text(QAccessible::Name);
     laatikko.close();
   });
   TQtDialogit().Viesti("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.");
+  QVERIFY(aktiivinen);
   QCOMPARE(rooli, QAccessible::AlertMessage);
   QCOMPARE(tekstit.value(0), QString("Nöpsä 1.7"));
   QVERIFY2(tekstit.contains("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut."),
@@ -356,8 +362,9 @@ void RuudunlukijaTest::viestiLaatikkoLuetaanAvautuessa() {
 void RuudunlukijaTest::nimiKyselyLuetaanAvautuessa() {
   QAccessible::Role rooli = QAccessible::NoRole;
   QString otsikko, kentta, nimio;
+  bool aktiivinen = false;
   testi::KunModaalinenAukeaa([&](QWidget& kysely) {
-    QTest::qWaitForWindowActive(&kysely);
+    aktiivinen = QTest::qWaitForWindowActive(&kysely);
     rooli = Liittyma(&kysely)->role();
     otsikko = Liittyma(&kysely)->text(QAccessible::Name);
     if (QWidget* f = QApplication::focusWidget()) {
@@ -368,6 +375,7 @@ void RuudunlukijaTest::nimiKyselyLuetaanAvautuessa() {
     kysely.close();
   });
   TQtDialogit().KysyNimi("Nöpsä");
+  QVERIFY(aktiivinen);
   QCOMPARE(rooli, QAccessible::Dialog);
   QCOMPARE(otsikko, QString("Nöpsä 1.7"));
   QCOMPARE(kentta, QString(NimiKyselynKentta));
