@@ -293,7 +293,8 @@ toiminnot() {
 
 # What a screen reader is offered, as the accessibility bus carries it: the
 # focused control and the notifications, written one event a line by the
-# listener beside this script (event, role, name, description, tab-separated).
+# listener beside this script (event, role, name, description and the roles
+# above the object, tab-separated).
 ruudunlukija() {
   local kuultu="$kansio/kuultu.txt" python=/usr/bin/python3
   "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
@@ -313,9 +314,10 @@ ruudunlukija() {
   odota_fokus LaskuLajiForm
   nappaa alt+j
   odota_fokus KysymysForm
-  # The window opens on the answer box, which carries the first question.
+  # The window opens on the answer box, which carries the first question. A
+  # frame between it and the window would be taken for a window of its own.
   odota "the answer box with the first question" kuulee \
-    '^object:state-changed:focused\ttext\tVastaus:\t1\. Paljonko on 0 \+ 0 \?$'
+    '^object:state-changed:focused\ttext\tVastaus:\t1\. Paljonko on 0 \+ 0 \?\tapplication/filler/panel$'
   nappaa ctrl+a 0 Return
   odota "the mark and the next question" kuulee \
     '^object:state-changed:showing\tnotification\tOikein\. Pisteet yhteensä: 1\. 2\. Paljonko on \d+ \+ \d+ \?\t'

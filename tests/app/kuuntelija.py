@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes what a screen reader is offered over the accessibility bus, one
 event a line: the event, the role, the name and the description of its
-object, separated by tabs. Ends by itself after the given seconds.
+object, and the roles of the object's ancestors from the application down
+(as "application/filler/panel"), separated by tabs. Ends by itself after the
+given seconds.
 
     kuuntelija.py FILE SECONDS
 """
@@ -28,6 +30,12 @@ def main():
         kohde = tapahtuma.source
         try:
             kentat = [kohde.get_role_name(), kohde.get_name(), kohde.get_description()]
+            esivanhemmat = []
+            vanhempi = kohde.get_parent()
+            while vanhempi is not None and len(esivanhemmat) < 20:
+                esivanhemmat.insert(0, vanhempi.get_role_name())
+                vanhempi = vanhempi.get_parent()
+            kentat.append("/".join(esivanhemmat))
         except GLib.Error:
             return  # gone before it could be asked
         rivi = "\t".join([tapahtuma.type] + [k.replace("\n", " ") for k in kentat])
