@@ -128,16 +128,16 @@ class RuudunlukijaTest : public QObject {
   void init();
   void cleanup();
 
-  void kysymysikkuna_data();
-  void kysymysikkuna();
-  void kysymysikkunaAvautuuKysymyksella();
-  void alkeetKertovatLauseenJaSeuraavanTehtavan();
-  void alkeidenLajinVaihtoEiKeskeytaRuudunlukijaa();
-  void paneelitEivatOleIkkunoita();
-  void viestiLaatikkoLuetaanAvautuessa();
-  void nimiKyselyLuetaanAvautuessa();
-  void tehtavienMaaraLuetaanAvautuessa();
-  void parhaatLuetaanRiveittain();
+  void questionWindowTellsEachStep_data();
+  void questionWindowTellsEachStep();
+  void questionWindowOpensOnTheQuestion();
+  void basicExercisesTellTheSentenceAndTheNextTask();
+  void basicExercisesOperationChoiceCutsNoReading();
+  void panelsAreNoWindows();
+  void messageBoxIsReadAsItOpens();
+  void nameQueryIsReadAsItOpens();
+  void taskCountDialogIsReadAsItOpens();
+  void bestResultsReadByRow();
 
  private:
   template <typename T>
@@ -183,7 +183,7 @@ void RuudunlukijaTest::Vastaa(const QString& teksti) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
-void RuudunlukijaTest::kysymysikkuna_data() {
+void RuudunlukijaTest::questionWindowTellsEachStep_data() {
   QTest::addColumn<TSarja>("sarja");
   QTest::addColumn<QStringList>("ensin");  // answers given before the step
   QTest::addColumn<TTeko>("teko");
@@ -218,7 +218,7 @@ void RuudunlukijaTest::kysymysikkuna_data() {
 
 // Each step is told as one message, and the answer box carries the question
 // then on screen.
-void RuudunlukijaTest::kysymysikkuna() {
+void RuudunlukijaTest::questionWindowTellsEachStep() {
   QFETCH(TSarja, sarja);
   QFETCH(QStringList, ensin);
   QFETCH(TTeko, teko);
@@ -265,7 +265,7 @@ void RuudunlukijaTest::kysymysikkuna() {
 
 // A window that opens is read by its focused control: the answer box, whose
 // description is the first question. No notification talks over it.
-void RuudunlukijaTest::kysymysikkunaAvautuuKysymyksella() {
+void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.LaskuLaji = llYhteen;
   AloitaSarjaKysymysikkunassa(a_->ikkunat);
@@ -277,7 +277,7 @@ void RuudunlukijaTest::kysymysikkunaAvautuuKysymyksella() {
   QCOMPARE(Kuulutukset(), QStringList{});
 }
 
-void RuudunlukijaTest::alkeetKertovatLauseenJaSeuraavanTehtavan() {
+void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
   // The picture draws colours until one differs from the one before.
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
   NaytaAktiivisena(a_->alkeet);
@@ -308,7 +308,7 @@ void RuudunlukijaTest::alkeetKertovatLauseenJaSeuraavanTehtavan() {
 // Choosing another operation draws a task at once, but the screen reader is
 // then reading the chosen item: the new task is in the answer box and in the
 // picture's words, and told by no notification that would cut the reading.
-void RuudunlukijaTest::alkeidenLajinVaihtoEiKeskeytaRuudunlukijaa() {
+void RuudunlukijaTest::basicExercisesOperationChoiceCutsNoReading() {
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
   NaytaAktiivisena(a_->alkeet);
   tapahtumat.clear();
@@ -325,7 +325,7 @@ void RuudunlukijaTest::alkeidenLajinVaihtoEiKeskeytaRuudunlukijaa() {
 
 // A screen reader takes an accessible frame for a window of its own, and reads
 // no control inside it while that "window" is not active.
-void RuudunlukijaTest::paneelitEivatOleIkkunoita() {
+void RuudunlukijaTest::panelsAreNoWindows() {
   for (QWidget* ikkuna : a_->Ikkunat()) {
     for (QWidget* ohjain : ikkuna->findChildren<QWidget*>()) {
       QAccessibleInterface* liittyma = Liittyma(ohjain);
@@ -337,7 +337,7 @@ void RuudunlukijaTest::paneelitEivatOleIkkunoita() {
   QCOMPARE(Liittyma(K<QFrame>(a_->kysymys, "Panel1"))->role(), QAccessible::Pane);
 }
 
-void RuudunlukijaTest::viestiLaatikkoLuetaanAvautuessa() {
+void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
   QAccessible::Role rooli = QAccessible::NoRole;
   QStringList tekstit;
   QString fokus;
@@ -359,7 +359,7 @@ void RuudunlukijaTest::viestiLaatikkoLuetaanAvautuessa() {
 }
 
 // The focused field is labelled by the prompt, which the reader reads with it.
-void RuudunlukijaTest::nimiKyselyLuetaanAvautuessa() {
+void RuudunlukijaTest::nameQueryIsReadAsItOpens() {
   QAccessible::Role rooli = QAccessible::NoRole;
   QString otsikko, kentta, nimio;
   bool aktiivinen = false;
@@ -382,7 +382,7 @@ void RuudunlukijaTest::nimiKyselyLuetaanAvautuessa() {
   QCOMPARE(nimio, QString("Pääsit parhaiden listalle, kirjoita nimesi:"));
 }
 
-void RuudunlukijaTest::tehtavienMaaraLuetaanAvautuessa() {
+void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
   NaytaAktiivisena(a_->luku);
   QWidget* fokus = QApplication::focusWidget();
   QVERIFY(fokus);
@@ -394,7 +394,7 @@ void RuudunlukijaTest::tehtavienMaaraLuetaanAvautuessa() {
 }
 
 // Each row of the grid reads as the rank, the name and the points.
-void RuudunlukijaTest::parhaatLuetaanRiveittain() {
+void RuudunlukijaTest::bestResultsReadByRow() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.TVParhaat[0] = "Testaaja";
   a_->ohjelma.Tila.TVParhaat[1] = "12";
