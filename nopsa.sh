@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev
           libbenchmark-dev locales fonts-dejavu-core xvfb xauth xdotool x11-utils x11-apps
-          clang-format qt6-base-private-dev)
+          clang-format qt6-base-private-dev dbus-daemon at-spi2-core python3-gi
+          gir1.2-atspi-2.0)
 
 # How this user can install packages: "" as root, "sudo" for a user sudo lets
 # in, nothing at all otherwise.

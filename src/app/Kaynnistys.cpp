@@ -12,6 +12,7 @@
 #include "app/Umain.h"
 #include "engine/Parhaat.h"
 #include "engine/Uparhaat.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Signaalit.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
@@ -50,6 +51,7 @@ std::unique_ptr<QTranslator> ValmisteleSovellus(TSovellus& sovellus) {
   // Lets a desktop match the running windows with the installed launcher.
   sovellus.setDesktopFileName(QStringLiteral("nopsa"));
   AsetaLokaalinDesimaalierotin(QLocale::system());
+  AsennaRuudunlukijalle();
 
   // Qt's own texts (a line edit's context menu and the like) in Finnish, to
   // match the program's. Without the file they stay in English.

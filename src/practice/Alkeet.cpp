@@ -72,6 +72,14 @@ TPalaute TarkistaVastaus(const TAlkeetTehtava& tehtava, int vastaus) {
           VaarinVari};
 }
 
+std::string KuultavaTehtava(const TAlkeetTehtava& tehtava) {
+  return KysymysTeksti(tehtava) + " " + KuvanKuvaus(tehtava);
+}
+
+std::string AlkeetKuulutus(const TPalaute& palaute, const TAlkeetTehtava& seuraava) {
+  return palaute.Teksti + " " + KuultavaTehtava(seuraava);
+}
+
 TVari TVarinValitsin::UusiVari() {
   TVari vari;
   do {
@@ -116,6 +124,20 @@ TLohkoJako LohkoJako(const TAlkeetTehtava& tehtava) {
     default:
       return {};
   }
+}
+
+std::string KuvanKuvaus(const TAlkeetTehtava& tehtava) {
+  std::vector<int> koot;
+  for (const TLohkoRyhma& ryhma : LohkoJako(tehtava).Ryhmat)
+    if (ryhma.Viimeinen >= ryhma.Ensimmainen)
+      koot.push_back(ryhma.Viimeinen - ryhma.Ensimmainen + 1);
+  std::string kuvaus = "Kuvassa on " + std::to_string(koot.size()) +
+                       (koot.size() == 1 ? " ryhmä" : " ryhmää") + " palikoita";
+  for (std::size_t i = 0; i < koot.size(); ++i) {
+    kuvaus += i == 0 ? ": " : i + 1 == koot.size() ? " ja " : ", ";
+    kuvaus += std::to_string(koot[i]);
+  }
+  return kuvaus + ".";
 }
 
 TKuva PiirraKuva(const TAlkeetTehtava& tehtava, int leveys, int korkeus,

@@ -47,6 +47,14 @@ struct TPalaute {
 // The check of an answer already brought into 0..20 by the answer box.
 TPalaute TarkistaVastaus(const TAlkeetTehtava& tehtava, int vastaus);
 
+// A task as a screen reader tells it: the question, then the picture in words
+// (KuvanKuvaus below), as a sighted child sees both.
+std::string KuultavaTehtava(const TAlkeetTehtava& tehtava);
+
+// What a screen reader is told after a check, as one message: the sentence
+// about the answer, then the next task.
+std::string AlkeetKuulutus(const TPalaute& palaute, const TAlkeetTehtava& seuraava);
+
 // The pen colours of the picture, numbered 1..11 as they are drawn.
 inline constexpr int Vareja = 11;
 inline constexpr std::array<TVari, Vareja + 1> VariTaulu{{
@@ -124,6 +132,11 @@ struct TLohkoJako {
 // Which blocks the task shows and in which colour group: the two addends, the
 // difference and the part taken away, or one group per factor or quotient.
 TLohkoJako LohkoJako(const TAlkeetTehtava& tehtava);
+
+// The picture in words, for a screen reader: its groups of blocks and their
+// sizes in the order they stand under the number line, as in "Kuvassa on 2
+// ryhmää palikoita: 7 ja 5." or "Kuvassa on 3 ryhmää palikoita: 4, 4 ja 4.".
+std::string KuvanKuvaus(const TAlkeetTehtava& tehtava);
 
 // One drawing of the picture, ready to paint: the numbers first, then the
 // blocks in their order, each outlined in its colour with the pen width

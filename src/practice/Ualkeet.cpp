@@ -26,7 +26,9 @@ void AsetaTekstinVari(QWidget& ohjain, const QColor& vari) {
 }  // namespace
 
 TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
-    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TAlkeetForm>()) {
+    : TLomake(ohjelma, ikkunat, parent),
+      ui(std::make_unique<Ui::TAlkeetForm>()),
+      kuuluttaja_(new TKuuluttaja(*this)) {
   ui->setupUi(this);
   AsetaKehys(keMuutettava);
   resize(550, 271);
@@ -97,6 +99,7 @@ void TAlkeetForm::OKButtonClick() {
   ui->OikeinLabel->setText(Utf8sta(palaute.Teksti));
   ui->OikeinLabel->adjustSize();
   UusiTehtava();
+  kuuluttaja_->Kuuluta(Utf8sta(AlkeetKuulutus(palaute, tehtava_)));
 }
 
 void TAlkeetForm::OhjeCBoxClick() {
@@ -107,6 +110,10 @@ void TAlkeetForm::UusiTehtava() {
   nopsa::UusiTehtava(tehtava_, ohjelma_.Satunnainen);
   ui->KysymysLabel->setText(Utf8sta(KysymysTeksti(tehtava_)));
   ui->KysymysLabel->adjustSize();
+  // A screen reader reads the task with the answer box when the focus comes
+  // to it; the picture carries its own words.
+  ui->VastausSE->setAccessibleDescription(Utf8sta(KuultavaTehtava(tehtava_)));
+  ui->PaintBox1->setAccessibleDescription(Utf8sta(KuvanKuvaus(tehtava_)));
   ui->PaintBox1->update();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Lomake.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Vihjeet.h"
 #include "practice/Alkeet.h"
 
@@ -41,6 +42,7 @@ class TAlkeetForm : public TLomake {
   std::unique_ptr<Ui::TAlkeetForm> ui;
   QButtonGroup lajit_;
   TVihjeKytkin vihjeet_;
+  TKuuluttaja* kuuluttaja_;
   TAlkeetTehtava tehtava_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/Numerot.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
+#include "question/SarjanKuulutus.h"
 #include "ui_Ukysymys.h"
 
 namespace nopsa {
@@ -38,7 +39,8 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
       ui(std::make_unique<Ui::TKysymysForm>()),
       kulku_(ohjelma.Tila, ohjelma.Satunnainen, ohjelma.Dialogit),
       Kello(new QTimer(this)),
-      askeleet_(new QButtonGroup(this)) {
+      askeleet_(new QButtonGroup(this)),
+      kuuluttaja_(new TKuuluttaja(*this)) {
   ui->setupUi(this);
   AsetaKehys(keDialogiPienennys);
   AsetaAsiakaskoko(591, 339);
@@ -94,7 +96,12 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
 TKysymysForm::~TKysymysForm() = default;
 
 void TKysymysForm::Kirjoita(const TNaytettava& n) {
-  if (n.Kysymys) ui->KysymysLabel->setText(Utf8sta(*n.Kysymys));
+  if (n.Kysymys) {
+    ui->KysymysLabel->setText(Utf8sta(*n.Kysymys));
+    // The answer box is where the question is answered: a screen reader reads
+    // the question with the box whenever the focus comes to it.
+    ui->VastausEdit->setAccessibleDescription(Utf8sta(*n.Kysymys));
+  }
   if (n.Vastaus) ui->VastausEdit->setText(Utf8sta(*n.Vastaus));
   if (n.Merkinta) {
     ui->OikeinLabel->setText(Utf8sta(n.Merkinta->Teksti));
@@ -122,14 +129,19 @@ void TKysymysForm::KaynnistaKello() {
 }
 
 void TKysymysForm::AloitaSarja() {
-  Kirjoita(kulku_.AloitaSarja());
+  KirjoitaJaKuuluta(kulku_.AloitaSarja());
 }
 
 void TKysymysForm::SeuraavaBitBtnClick() {
-  // The end of a series is on screen before its best list asks a name, and
-  // stays there when a broken list fails the recording.
-  Kirjoita(kulku_.TarkistaVastaus(Utf8ksi(ui->VastausEdit->text())));
+  // The end of a series is on screen, and told, before its best list asks a
+  // name, and stays there when a broken list fails the recording.
+  KirjoitaJaKuuluta(kulku_.TarkistaVastaus(Utf8ksi(ui->VastausEdit->text())));
   Kirjoita(kulku_.LopetaTarkistus());
+}
+
+void TKysymysForm::KirjoitaJaKuuluta(const TNaytettava& naytettava) {
+  Kirjoita(naytettava);
+  kuuluttaja_->Kuuluta(Utf8sta(SarjanKuulutus(naytettava, ohjelma_.Tila.Sarja)));
 }
 
 void TKysymysForm::KelloTimer() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Lomake.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Vihjeet.h"
 #include "question/Sarja.h"
 
@@ -50,6 +51,8 @@ class TKysymysForm : public TLomake {
   void OhjeCBoxClick();
 
   void Kirjoita(const TNaytettava& naytettava);
+  // Kirjoita, and then what changed told to a screen reader as one message.
+  void KirjoitaJaKuuluta(const TNaytettava& naytettava);
   void KaynnistaKello();
   void ValitseAskel(int kohta);
   void NaytaValittuAskelSarkaimelle();
@@ -58,6 +61,7 @@ class TKysymysForm : public TLomake {
   TSarjanKulku kulku_;
   QTimer* Kello;
   QButtonGroup* askeleet_;
+  TKuuluttaja* kuuluttaja_;
   TVihjeKytkin vihjeet_;
 };
 

@@ -14,6 +14,7 @@
 #   koko_ohjelma.sh NOPSA sarja_pysyy   the other windows used while a series runs
 #   koko_ohjelma.sh NOPSA tavat         Enter and Space on the focused button, and
 #                                       typing over the value a field shows
+#   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
 #
 # There is no window manager: Qt gives the focus to the window it activates
 # itself, and going back to the main window is done with xdotool windowfocus,
@@ -26,6 +27,14 @@ kulku=$2
 kohta=${3:-}
 raja=${NOPSA_ODOTUS:-20}  # seconds for one condition
 
+# The screen reader's run brings a session bus of its own, on which the
+# accessibility bus starts when it is asked for: no desktop is needed around
+# it, and nothing of it outlives the run.
+if [ "$kulku" = ruudunlukija ] && [ -z "${NOPSA_OMA_VAYLA:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "missing: dbus-run-session" >&2; exit 1; }
+  NOPSA_OMA_VAYLA=1 exec timeout -k 5 160 dbus-run-session -- bash "$0" "$@"
+fi
+
 for tyokalu in Xvfb xdotool xprop xwininfo xwd; do
   command -v "$tyokalu" >/dev/null || { echo "missing: $tyokalu" >&2; exit 1; }
 done
@@ -33,7 +42,9 @@ done
 kansio=$(mktemp -d)
 xvfb_pid=""
 nopsa_pid=""
+kuuntelija_pid=""
 lopeta() {
+  if [ -n "$kuuntelija_pid" ]; then kill "$kuuntelija_pid" 2>/dev/null || true; fi
   if [ -n "$nopsa_pid" ]; then kill "$nopsa_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   if [ -n "${NOPSA_SAILYTA:-}" ]; then echo "kept: $kansio" >&2; else rm -rf "$kansio"; fi
@@ -287,13 +298,19 @@ kilpasarjat() {
   echo "IM score $pisteet at rank 1; LaskuB.dat untouched"
 }
 
-toiminnot() {
+# Starts the program with both lists at their defaults, so no message comes,
+# and closes the About window.
+kaynnista_oletuslistoin() {
   oletuslista >"$kansio/LaskuA.dat"
   oletuslista >"$kansio/LaskuB.dat"
   kaynnista
   odota_fokus AboutBox
   nappaa alt+o
   odota_fokus MainForm
+}
+
+toiminnot() {
+  kaynnista_oletuslistoin
 
   # Basic exercises: the focus starts on "Sulje"; three Tabs reach the answer.
   nappaa alt+a
@@ -546,12 +563,7 @@ kaksi_kopiota() {
 # the series kind, the clock and the operands: the series goes on as the TV
 # series it was, and its result goes to the TV list.
 sarja_pysyy() {
-  oletuslista >"$kansio/LaskuA.dat"
-  oletuslista >"$kansio/LaskuB.dat"
-  kaynnista
-  odota_fokus AboutBox
-  nappaa alt+o
-  odota_fokus MainForm
+  kaynnista_oletuslistoin
   nappaa alt+t
   odota_fokus LaskuLajiForm
   nappaa alt+j
@@ -646,7 +658,54 @@ tavat() {
   echo "buttons pressed by Enter and Space; typed values replaced the shown ones"
 }
 
+# What a screen reader is offered, as the accessibility bus carries it: the
+# focused control and the notifications, written one event a line by the
+# listener beside this script (event, role, name, description and the roles
+# above the object, tab-separated).
+ruudunlukija() {
+  local kuultu="$kansio/kuultu.txt" python=/usr/bin/python3
+  "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    virhe "missing: python3-gi with gir1.2-atspi-2.0"
+  # The desktop's switch that tells programs a screen reader is in use; it
+  # starts the accessibility bus.
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+    >/dev/null || virhe "no accessibility bus"
+  "$python" "$(dirname "$0")/kuuntelija.py" "$kuultu" 150 &
+  kuuntelija_pid=$!
+  odota "the listener to start" grep -qsx READY "$kuultu"
+  kuulee() { grep -qP -- "$1" "$kuultu"; }
+
+  kaynnista_oletuslistoin
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  nappaa alt+j
+  odota_fokus KysymysForm
+  # The window opens on the answer box, which carries the first question. A
+  # frame between it and the window would be taken for a window of its own.
+  odota "the answer box with the first question" kuulee \
+    '^object:state-changed:focused\ttext\tVastaus:\t1\. Paljonko on 0 \+ 0 \?\tapplication/filler/panel$'
+  nappaa ctrl+a 0 Return
+  odota "the mark and the next question" kuulee \
+    '^object:state-changed:showing\tnotification\tOikein\. Pisteet yhteensä: 1\. 2\. Paljonko on \d+ \+ \d+ \?\t'
+  # No key now: after ten seconds the clock checks the answer 999 by itself.
+  nappaa ctrl+a 9 9 9
+  odota "the clock's check" kuulee \
+    '^object:state-changed:showing\tnotification\tVäärin\. Oikea vastaus: \d+\. Pisteet yhteensä: 1\. Vastasit jo kaikkiin kysymyksiin\.\t'
+  # The point reaches the list; the name is refused.
+  odota_laatikko >/dev/null
+  nappaa Escape
+  if [ "$(grep -c $'\tnotification\t' "$kuultu")" -ne 2 ]; then
+    virhe "more than one message an answer: $(grep $'\tnotification\t' "$kuultu")"
+  fi
+
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  echo "heard: $(grep $'\tnotification\t' "$kuultu" | cut -f3 | tr '\n' '|')"
+}
+
 case "$kulku" in
-  kilpasarjat | toiminnot | tavat | lopetus | naytto_katoaa | kaksi_kopiota | sarja_pysyy) "$kulku" ;;
+  kilpasarjat | toiminnot | tavat | ruudunlukija | lopetus | naytto_katoaa | kaksi_kopiota | sarja_pysyy) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <ostream>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "SkriptattuSatunnainen.h"
 #include "practice/Alkeet.h"
@@ -234,6 +236,82 @@ TEST(AlkeetKuva, PictureOfEightMinusThreeUsesTheFirstColourThenTheNext) {
     EXPECT_EQ(lohko.Vari, lohko.Numero <= 5 ? (TVari{255, 0, 0}) : (TVari{0, 0, 128}))
         << lohko.Numero;
   EXPECT_EQ(satunnainen.Jaljella(), 0u);
+}
+
+// The picture in words: its groups and their sizes, in the order they stand.
+struct TKuvausTapaus {
+  const char* Nimi;
+  TAlkeetTehtava Tehtava;
+  const char* Kuvaus;
+};
+
+class AlkeetKuvaus : public testing::TestWithParam<TKuvausTapaus> {};
+
+TEST_P(AlkeetKuvaus, GroupsAndTheirSizes) {
+  EXPECT_EQ(KuvanKuvaus(GetParam().Tehtava), GetParam().Kuvaus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kuvat, AlkeetKuvaus,
+    testing::Values(
+        TKuvausTapaus{"Sum", {llYhteen, 7, 5}, "Kuvassa on 2 ryhmää palikoita: 7 ja 5."},
+        TKuvausTapaus{"SumOfOnes", {llYhteen, 1, 1}, "Kuvassa on 2 ryhmää palikoita: 1 ja 1."},
+        TKuvausTapaus{"DifferenceThenThePartTakenAway",
+                      {llVahennys, 8, 3},
+                      "Kuvassa on 2 ryhmää palikoita: 5 ja 3."},
+        TKuvausTapaus{"Product", {llKerto, 3, 4}, "Kuvassa on 3 ryhmää palikoita: 4, 4 ja 4."},
+        TKuvausTapaus{"ProductOfOneGroup", {llKerto, 1, 4}, "Kuvassa on 1 ryhmä palikoita: 4."},
+        TKuvausTapaus{
+            "ProductOfOnes", {llKerto, 5, 1}, "Kuvassa on 5 ryhmää palikoita: 1, 1, 1, 1 ja 1."},
+        TKuvausTapaus{"QuotientGroupsOfTheDivisor",
+                      {llJako, 12, 4},
+                      "Kuvassa on 3 ryhmää palikoita: 4, 4 ja 4."},
+        TKuvausTapaus{"QuotientOfOne", {llJako, 4, 4}, "Kuvassa on 1 ryhmä palikoita: 4."}),
+    [](const auto& tieto) { return tieto.param.Nimi; });
+
+// The words tell what is drawn: for every task of every operation, the sizes
+// told are the runs of one colour among the blocks of the picture.
+std::vector<TAlkeetTehtava> KaikkiTehtavat() {
+  std::vector<TAlkeetTehtava> tehtavat;
+  for (int x = 1; x <= 10; ++x)
+    for (int y = 1; y <= 10; ++y) {
+      tehtavat.push_back({llYhteen, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
+      tehtavat.push_back(
+          {llVahennys, static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(y)});
+    }
+  for (int x = 1; x <= 5; ++x)
+    for (int y = 1; y <= 4; ++y) {
+      tehtavat.push_back({llKerto, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
+      tehtavat.push_back({llJako, static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(y)});
+    }
+  return tehtavat;
+}
+
+TEST(AlkeetKuvaus, TellsTheColourRunsOfEveryTask) {
+  TSkriptattuSatunnainen satunnainen;
+  satunnainen.tyhjana = TSkriptattuSatunnainen::Loppu::Kierto;
+  for (const TAlkeetTehtava& t : KaikkiTehtavat()) {
+    const TKuva kuva = PiirraKuva(t, 548, 89, satunnainen);
+    std::vector<int> ajot;
+    for (std::size_t i = 0; i < kuva.Lohkot.size(); ++i) {
+      if (i == 0 || kuva.Lohkot[i].Vari != kuva.Lohkot[i - 1].Vari) ajot.push_back(0);
+      ++ajot.back();
+    }
+    std::string koot;
+    for (std::size_t i = 0; i < ajot.size(); ++i)
+      koot += (i == 0 ? ": " : i + 1 == ajot.size() ? " ja " : ", ") + std::to_string(ajot[i]);
+    const std::string ryhmia = ajot.size() == 1 ? " ryhmä" : " ryhmää";
+    EXPECT_EQ(KuvanKuvaus(t),
+              "Kuvassa on " + std::to_string(ajot.size()) + ryhmia + " palikoita" + koot + ".")
+        << KysymysTeksti(t);
+  }
+}
+
+TEST(AlkeetKuulutus, TheSentenceThenTheNextQuestionAndItsPicture) {
+  const TPalaute palaute = TarkistaVastaus({llVahennys, 9, 4}, 6);
+  EXPECT_EQ(AlkeetKuulutus(palaute, {llVahennys, 13, 3}),
+            "Edellinen oli väärin, 9 - 4 on 5, eikä 6. Paljonko on 13 - 3 ? "
+            "Kuvassa on 2 ryhmää palikoita: 10 ja 3.");
 }
 
 }  // namespace
