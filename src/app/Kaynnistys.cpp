@@ -11,7 +11,7 @@
 #include "app/Uabout.h"
 #include "app/Umain.h"
 #include "engine/Parhaat.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "platform/Ruudunlukija.h"
 #include "platform/Signaalit.h"
 #include "platform/Sovellus.h"

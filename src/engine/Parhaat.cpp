@@ -252,6 +252,19 @@ void OletusTVParhaat(THarjoitusTila& tila) {
   OletusParhaat(tila, TVLista);
 }
 
+TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila) {
+  const TListanKuvaus& kuvaus = tila.Sarja == srTV ? TVLista : IMLista;
+  if ((tila.*kuvaus.Lista).size() < ListanRiveja) OletusParhaat(tila, kuvaus);
+  switch (tila.Sarja) {
+    case srTV:
+      return {"Tasaisesti vaikeutuvien tehtävien parhaat tulokset", tila.TVParhaat};
+    case srIM:
+      return {"Itse määriteltävien tehtävien parhaat tulokset", tila.IMParhaat};
+    default:
+      return {"Parhaat tulokset", tila.IMParhaat};
+  }
+}
+
 void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit) {
   KirjaaTulos(tila, TVLista, tila, dialogit);
 }

@@ -46,6 +46,16 @@ void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit);
 void KirjaaTVTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
 void KirjaaIMTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
 
+// What the best results window shows for the series kind: its caption (UTF-8)
+// and the list, the TV list for a TV series and the IM list for any other. A
+// short list is completed with the default entries first, silently; the
+// recording step tells of it only when a result is recorded.
+struct TNaytettavatParhaat {
+  std::string_view Otsikko;
+  const TLista& Lista;
+};
+TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila);
+
 // The list files one step at a time, for tests and the file fuzz target.
 
 // Splits a file's bytes into lines at CR LF, a lone CR and a lone LF. A byte 0

@@ -1,6 +1,6 @@
 #include "setup/Ulaji.h"
 
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "platform/Sovellus.h"
 #include "question/Ukysymys.h"
 #include "ui_Ulaji.h"

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "engine/Parhaat.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"

@@ -39,7 +39,7 @@
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"

@@ -26,7 +26,7 @@
 #include "app/Saavutettavuus.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "platform/QtDialogit.h"
 #include "platform/Ruudunlukija.h"
 #include "platform/SpinKentta.h"

@@ -577,3 +577,46 @@ TEST_F(Parhaat, AReplacedFileKeepsItsPermissions) {
 
 }  // namespace
 }  // namespace nopsa
+
+namespace nopsa {
+namespace {
+
+struct TNakyma {
+  const char* nimi;
+  TSarja sarja;
+  const char* otsikko;
+  bool tv;  // the TV list is shown
+};
+
+void PrintTo(const TNakyma& nakyma, std::ostream* virta) { *virta << nakyma.nimi; }
+
+class ShownList : public ::testing::TestWithParam<TNakyma> {};
+
+// The best results window's rule: the list and the caption by the series kind,
+// a short list completed silently (its flag set), a whole one left as it is.
+TEST_P(ShownList, ChosenBySeriesKindAndCompletedWhenShort) {
+  THarjoitusTila tila;
+  tila.Sarja = GetParam().sarja;
+  tila.TVParhaat = {"(+) Lyhyt", "3"};
+  tila.IMParhaat = testi::OletusLista();
+  const TNaytettavatParhaat parhaat = NaytettavatParhaat(tila);
+  EXPECT_EQ(parhaat.Otsikko, GetParam().otsikko);
+  const TLista& odotettu = GetParam().tv ? tila.TVParhaat : tila.IMParhaat;
+  EXPECT_EQ(&parhaat.Lista, &odotettu);
+  EXPECT_EQ(tila.TVParhaat.size(), GetParam().tv ? 202u : 2u);
+  EXPECT_EQ(tila.TVParhaatMuuttunut, GetParam().tv);
+  EXPECT_EQ(tila.IMParhaat, testi::OletusLista());
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, ShownList,
+    ::testing::Values(
+        TNakyma{"TV", srTV, "Tasaisesti vaikeutuvien tehtävien parhaat tulokset", true},
+        TNakyma{"IM", srIM, "Itse määriteltävien tehtävien parhaat tulokset", false},
+        TNakyma{"Drill", srKerto, "Parhaat tulokset", false},
+        TNakyma{"NoneChosen", srEiValittu, "Parhaat tulokset", false}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+}  // namespace
+}  // namespace nopsa

@@ -12,7 +12,7 @@
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "question/Ukysymys.h"
 #include "question/Uluku.h"
 #include "setup/Ulasku.h"

@@ -9,7 +9,7 @@
 #include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "engine/Numerot.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "question/Ukysymys.h"
 #include "setup/Ulaji.h"
 

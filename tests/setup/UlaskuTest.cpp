@@ -12,7 +12,7 @@
 #include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "engine/Numerot.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"
 #include "setup/Asetukset.h"

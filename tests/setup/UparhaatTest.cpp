@@ -9,7 +9,7 @@
 
 #include "IkkunaTestiApu.h"
 #include "engine/Parhaat.h"
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 #include "setup/Ulasku.h"
 
 using namespace nopsa;

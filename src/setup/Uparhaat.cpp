@@ -1,4 +1,4 @@
-#include "engine/Uparhaat.h"
+#include "setup/Uparhaat.h"
 
 #include <QHeaderView>
 #include <QTableWidgetItem>
@@ -94,28 +94,9 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
 TTuloksetForm::~TTuloksetForm() = default;
 
 void TTuloksetForm::FormShow() {
-  THarjoitusTila& tila = ohjelma_.Tila;
-  switch (tila.Sarja) {
-    case srTV:
-      ui->Panel2->setText(QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
-      break;
-    case srIM:
-      ui->Panel2->setText(QStringLiteral("Itse määriteltävien tehtävien parhaat tulokset"));
-      break;
-    default:
-      ui->Panel2->setText(QStringLiteral("Parhaat tulokset"));
-      break;
-  }
-  const bool tv = tila.Sarja == srTV;
-  TLista& lista = tv ? tila.TVParhaat : tila.IMParhaat;
-  // A short list is completed silently; the recording step tells of it only
-  // when a result is recorded.
-  if (lista.size() < 2 * Merkintoja) {
-    if (tv)
-      OletusTVParhaat(tila);
-    else
-      OletusIMParhaat(tila);
-  }
+  const TNaytettavatParhaat parhaat = NaytettavatParhaat(ohjelma_.Tila);
+  ui->Panel2->setText(Utf8sta(std::string(parhaat.Otsikko)));
+  const TLista& lista = parhaat.Lista;
 
   QTableWidget& grid = *ui->StringGrid1;
   const QString otsikot[] = {QStringLiteral(" "), QStringLiteral("Nimi:"),
