@@ -28,7 +28,7 @@ TAboutBox::TAboutBox(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
 
   ui->ProductName->setText(SovelluksenOtsikko);
   ui->Comments->setText(Naytettava(TietojaTeksti));
-  connect(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+  KytkeSuojattuna(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
 TAboutBox::~TAboutBox() = default;

@@ -37,7 +37,7 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   &TMainForm::KertoTauluButtonClick);
   KytkeSuojattuna(ui->TVTButton, &QPushButton::clicked, this, &TMainForm::TVTehtavatBitBtnClick);
   KytkeSuojattuna(ui->IMTButton, &QPushButton::clicked, this, &TMainForm::IMTehtavatBitBtnClick);
-  connect(ui->SuljeButton, &QPushButton::clicked, this, &TMainForm::SuljeBitBtnClick);
+  KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TMainForm::SuljeBitBtnClick);
   KytkeSuojattuna(ui->MIAHarjoitukset, &QAction::triggered, this, &TMainForm::AlkeetButtonClick);
   KytkeSuojattuna(ui->MIKTHarjoitukset, &QAction::triggered, this,
                   &TMainForm::KertoTauluButtonClick);
@@ -45,7 +45,7 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   &TMainForm::TVTehtavatBitBtnClick);
   KytkeSuojattuna(ui->MILaskeIMLaskut, &QAction::triggered, this,
                   &TMainForm::IMTehtavatBitBtnClick);
-  connect(ui->MISulje, &QAction::triggered, this, &TMainForm::SuljeBitBtnClick);
+  KytkeSuojattuna(ui->MISulje, &QAction::triggered, this, &TMainForm::SuljeBitBtnClick);
   KytkeSuojattuna(ui->MITietoja, &QAction::triggered, this, &TMainForm::MITietojaClick);
 
   ohjelma_.Tila.KelloKaytossa = false;

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace nopsa {
 
@@ -70,12 +72,24 @@ void KerroVirhetulosteessa(const QString& teksti);
 // skip their clean-up.
 void Suojattuna(const std::function<void()>& kasittelija);
 
-// Connects a signal to a handler of the window that runs under the guard.
-template <class TLahettaja, class TSignaali, class TIkkuna>
+// Connects a signal to a handler of the window that runs under the guard. The
+// handler is a member function of the window, or a function that takes the
+// signal's values or none of them; every window handler is connected so.
+template <class TLahettaja, class TSignaali, class TIkkuna, class TKasittelija>
 QMetaObject::Connection KytkeSuojattuna(TLahettaja* lahettaja, TSignaali signaali, TIkkuna* ikkuna,
-                                        void (TIkkuna::*kasittelija)()) {
-  return QObject::connect(lahettaja, signaali, ikkuna, [ikkuna, kasittelija] {
-    Suojattuna([ikkuna, kasittelija] { (ikkuna->*kasittelija)(); });
+                                        TKasittelija kasittelija) {
+  return QObject::connect(lahettaja, signaali, ikkuna, [ikkuna, kasittelija](auto&&... arvot) {
+    Suojattuna([&] {
+      using K = const TKasittelija&;
+      if constexpr (std::is_invocable_v<K, TIkkuna*, decltype(arvot)...>)
+        std::invoke(kasittelija, ikkuna, std::forward<decltype(arvot)>(arvot)...);
+      else if constexpr (std::is_invocable_v<K, TIkkuna*>)
+        std::invoke(kasittelija, ikkuna);
+      else if constexpr (std::is_invocable_v<K, decltype(arvot)...>)
+        kasittelija(std::forward<decltype(arvot)>(arvot)...);
+      else
+        kasittelija();
+    });
   });
 }
 

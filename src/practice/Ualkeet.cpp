@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "ui_Ualkeet.h"
 
@@ -46,13 +47,13 @@ TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   lajit_.addButton(ui->VahennysRadio, llVahennys);
   lajit_.addButton(ui->KertoRadio, llKerto);
   lajit_.addButton(ui->JakoRadio, llJako);
-  connect(&lajit_, &QButtonGroup::idToggled, this, [this](int laji, bool valittu) {
+  KytkeSuojattuna(&lajit_, &QButtonGroup::idToggled, this, [this](int laji, bool valittu) {
     if (valittu) AlkeetRadioGroupClick(laji);
   });
-  connect(ui->OKButton, &QPushButton::clicked, this, &TAlkeetForm::OKButtonClick);
-  connect(ui->OhjeCBox, &QCheckBox::toggled, this, &TAlkeetForm::OhjeCBoxClick);
-  connect(ui->SuljeButton, &QPushButton::clicked, this, &TAlkeetForm::Sulje);
-  connect(ui->PaintBox1, &TPiirtoLaatikko::Piirra, this, &TAlkeetForm::PiirraKuva);
+  KytkeSuojattuna(ui->OKButton, &QPushButton::clicked, this, &TAlkeetForm::OKButtonClick);
+  KytkeSuojattuna(ui->OhjeCBox, &QCheckBox::toggled, this, &TAlkeetForm::OhjeCBoxClick);
+  KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TAlkeetForm::Sulje);
+  KytkeSuojattuna(ui->PaintBox1, &TPiirtoLaatikko::Piirra, this, &TAlkeetForm::PiirraKuva);
   vihjeet_.Lisaa({ui->AlkeetRadioGroup, ui->VastausSE, ui->OKButton});
   ui->SuljeButton->setFocus();
 

@@ -15,7 +15,7 @@ TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* 
   AsetaAsiakaskoko(381, 166);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TKertoTauluForm::LaskeBitBtnClick);
   KytkeSuojattuna(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);
-  connect(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTauluForm::Sulje);
+  KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTauluForm::Sulje);
   ui->JatkaButton->setFocus();
 
   ohjelma_.Tila.KelloKaytossa = false;

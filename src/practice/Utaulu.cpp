@@ -4,6 +4,7 @@
 #include <QTableWidgetItem>
 
 #include "engine/Numerot.h"
+#include "platform/Sovellus.h"
 #include "ui_Utaulu.h"
 
 namespace nopsa {
@@ -44,7 +45,7 @@ TKertoTaulu::TKertoTaulu(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   ui->setupUi(this);
   AsetaKehys(keEiPainikkeita);
   setWindowTitle(QStringLiteral("Kertotaulu"));
-  connect(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTaulu::Sulje);
+  KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTaulu::Sulje);
 
   // The grid is as large as its cells and lines, and the window holds the grid
   // and the bottom band with a pixel to spare on each side.

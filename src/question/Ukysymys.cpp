@@ -74,22 +74,21 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   // and FormActivate starts it.
   Kello->setInterval(1000);
 
-  connect(Kello, &QTimer::timeout, this, [this] { Suojattuna([this] { KelloTimer(); }); });
-  const auto tarkistus = [this] { Suojattuna([this] { SeuraavaBitBtnClick(); }); };
-  connect(ui->SeuraavaBitBtn, &QPushButton::clicked, this, tarkistus);
-  connect(ui->SpeedButton1, &QPushButton::clicked, this, tarkistus);
-  connect(ui->SuljeBitBtn, &QPushButton::clicked, this, &TKysymysForm::SuljeBitBtnClick);
-  connect(ui->SpinButton1, &TSpinPainike::YlosNapsautettu, this, &TKysymysForm::SpinButton1UpClick);
-  connect(ui->SpinButton1, &TSpinPainike::AlasNapsautettu, this,
+  KytkeSuojattuna(Kello, &QTimer::timeout, this, &TKysymysForm::KelloTimer);
+  KytkeSuojattuna(ui->SeuraavaBitBtn, &QPushButton::clicked, this, &TKysymysForm::SeuraavaBitBtnClick);
+  KytkeSuojattuna(ui->SpeedButton1, &QPushButton::clicked, this, &TKysymysForm::SeuraavaBitBtnClick);
+  KytkeSuojattuna(ui->SuljeBitBtn, &QPushButton::clicked, this, &TKysymysForm::SuljeBitBtnClick);
+  KytkeSuojattuna(ui->SpinButton1, &TSpinPainike::YlosNapsautettu, this, &TKysymysForm::SpinButton1UpClick);
+  KytkeSuojattuna(ui->SpinButton1, &TSpinPainike::AlasNapsautettu, this,
           &TKysymysForm::SpinButton1DownClick);
   // Only a change to another item counts; clicking the selected one changes nothing.
-  connect(askeleet_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
+  KytkeSuojattuna(askeleet_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
     if (!valittu) return;
     NaytaValittuAskelSarkaimelle();
     VastausRadioGroupClick();
   });
   // toggled, not clicked: FormShow applies the box's state through the same handler.
-  connect(ui->OhjeCBox, &QCheckBox::toggled, this, &TKysymysForm::OhjeCBoxClick);
+  KytkeSuojattuna(ui->OhjeCBox, &QCheckBox::toggled, this, &TKysymysForm::OhjeCBoxClick);
   ui->VastausEdit->installEventFilter(this);
 }
 

@@ -12,7 +12,7 @@ TLukuForm::TLukuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   AsetaKehys(keDialogi, true);
   AsetaAsiakaskoko(222, 146);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn1Click);
-  connect(ui->PeruutaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn2Click);
+  KytkeSuojattuna(ui->PeruutaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn2Click);
 }
 
 TLukuForm::~TLukuForm() = default;

@@ -22,7 +22,7 @@ TLaskuLajiForm::TLaskuLajiForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pa
   KytkeSuojattuna(ui->ParhaatButton, &QPushButton::clicked, this,
                   &TLaskuLajiForm::ParhaatBitBtnClick);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuLajiForm::LaskeBitBtnClick);
-  connect(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuLajiForm::SuljeBitBtnClick);
+  KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuLajiForm::SuljeBitBtnClick);
 }
 
 TLaskuLajiForm::~TLaskuLajiForm() = default;

@@ -33,22 +33,22 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   ui->AikaSpinEdit, ui->MalliButton});
   for (TSpinKentta* kentta : numerot_) EstaVihje(*kentta);
 
-  ryhmaanTulo_ = connect(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
-  connect(&laji_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
+  ryhmaanTulo_ = KytkeSuojattuna(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
+  KytkeSuojattuna(&laji_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
     if (valittu) LajiGroupBoxClick();
   });
   for (int k = 1; k <= Operandeja; ++k) {
     // toggled, not clicked: a box that NaytaAsetukset ticks must run the handler too.
-    connect(desimaalit_[k - 1], &QCheckBox::toggled, this,
+    KytkeSuojattuna(desimaalit_[k - 1], &QCheckBox::toggled, this,
             [this, k] { LukuDesimaaliCBoxClick(k); });
   }
-  connect(ui->VLAlleNollaCBox, &QCheckBox::toggled, this, &TLaskuForm::VLAlleNollaCBoxClick);
-  connect(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
-  connect(ui->OhjeCBox, &QCheckBox::toggled, this, &TLaskuForm::OhjeCBoxClick);
-  connect(ui->MalliButton, &QPushButton::clicked, this, &TLaskuForm::MalliButtonClick);
+  KytkeSuojattuna(ui->VLAlleNollaCBox, &QCheckBox::toggled, this, &TLaskuForm::VLAlleNollaCBoxClick);
+  KytkeSuojattuna(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
+  KytkeSuojattuna(ui->OhjeCBox, &QCheckBox::toggled, this, &TLaskuForm::OhjeCBoxClick);
+  KytkeSuojattuna(ui->MalliButton, &QPushButton::clicked, this, &TLaskuForm::MalliButtonClick);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuForm::LaskeBitBtnClick);
   KytkeSuojattuna(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuForm::ParhaatBitBtnClick);
-  connect(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuForm::LopetusBitBtnClick);
+  KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuForm::LopetusBitBtnClick);
 
   THarjoitusTila& tila = ohjelma_.Tila;
   for (int laji = 1; laji <= LaskuLajeja; ++laji) {

@@ -5,6 +5,7 @@
 
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
+#include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "ui_Uparhaat.h"
 
@@ -88,7 +89,7 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
   QPushButton& sulje = *ui->SuljeButton;
   sulje.move(PuoletLahimpaan(ui->Panel1->width()) - PuoletLahimpaan(sulje.width()), sulje.y());
 
-  connect(ui->SuljeButton, &QPushButton::clicked, this, &TTuloksetForm::OKBtnClick);
+  KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TTuloksetForm::OKBtnClick);
 }
 
 TTuloksetForm::~TTuloksetForm() = default;

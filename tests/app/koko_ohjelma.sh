@@ -43,10 +43,24 @@ kansio=$(mktemp -d)
 xvfb_pid=""
 nopsa_pid=""
 kuuntelija_pid=""
+xvfb_lukko="${TMPDIR:-/tmp}/nopsa-xvfb.lock"
+# Stops the X server and waits until it is gone. A server still shutting down
+# can remove the display's socket that a new one has just made, so servers
+# start and stop one at a time.
+pysayta_xvfb() {
+  [ -n "$xvfb_pid" ] || return 0
+  (
+    flock 9
+    kill "$xvfb_pid" 2>/dev/null || true
+    while kill -0 "$xvfb_pid" 2>/dev/null; do sleep 0.02; done
+  ) 9>"$xvfb_lukko"
+  xvfb_pid=""
+}
 lopeta() {
+  exec 9>&-  # the start's hold on the lock, if the run ends before it let go
   if [ -n "$kuuntelija_pid" ]; then kill "$kuuntelija_pid" 2>/dev/null || true; fi
   if [ -n "$nopsa_pid" ]; then kill "$nopsa_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  pysayta_xvfb
   if [ -n "${NOPSA_SAILYTA:-}" ]; then echo "kept: $kansio" >&2; else rm -rf "$kansio"; fi
 }
 trap lopeta EXIT
@@ -74,7 +88,7 @@ virhe() {
 # Two servers that start at the same moment can both pick one display, so the
 # tests running side by side start theirs one at a time (the lock is let go
 # once the display is ready, below).
-exec 9>"${TMPDIR:-/tmp}/nopsa-xvfb.lock"
+exec 9>"$xvfb_lukko"
 flock 9
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$kansio/naytto" 9>&- \
   >"$kansio/xvfb.log" 2>&1 &
@@ -480,8 +494,7 @@ naytto_katoaa() {
   viesti=$(tv_tulos_nimella Aino)
   nappaa Return
   odota "the rank message to close" suljettu "$viesti"
-  kill "$xvfb_pid"
-  xvfb_pid=""
+  pysayta_xvfb
   local loppu=$((SECONDS + raja))
   while kill -0 "$nopsa_pid" 2>/dev/null; do
     [ $SECONDS -lt $loppu ] || virhe "the program did not end when its display went away"
