@@ -22,6 +22,7 @@
 #include "Ohjain.h"
 #include "Erotin.h"
 #include "KirjaavaSovellus.h"
+#include "Kuvakaappaus.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Numerot.h"
@@ -64,7 +65,7 @@ class KysymysFormTest : public QObject {
   void spinButtonWithTheKeyboard();
   void hintsFollowTheCheckBox();
   void suljeStopsTheClock();
-  void screenshot();
+  void hintsAndGaugeWhileATimedTaskRuns();
 
   void lukuFormReadsItsNumber_data();
   void lukuFormReadsItsNumber();
@@ -553,7 +554,9 @@ void KysymysFormTest::suljeStopsTheClock() {
   QCOMPARE(Teksti("KysymysLabel"), QString("1. Paljonko on 0 + 0 ?"));  // kept while hidden
 }
 
-void KysymysFormTest::screenshot() {
+// A timed IM task with the hints on, part of its time gone: the window as the
+// README pictures it.
+void KysymysFormTest::hintsAndGaugeWhileATimedTaskRuns() {
   ohjelma_->Tila.KelloKaytossa = true;
   ohjelma_->Tila.VastausAika = 30;
   ohjelma_->Tila.Numeroita[llYhteen] = {0, 2, 2, 0, 0, 0};
@@ -563,10 +566,12 @@ void KysymysFormTest::screenshot() {
   Vastaa("83");
   Kirjoita("60");
   for (int s = 0; s < 11; ++s) kysymys_->KelloTimer();
-  const QString kansio = QStringLiteral(NOPSA_KUVAKANSIO);
-  QVERIFY(QDir().mkpath(kansio));
-  QVERIFY(kysymys_->grab().save(kansio + "/kysymys.png"));
-  QVERIFY(luku_->grab().save(kansio + "/luku.png"));
+  QCOMPARE(K<QProgressBar>("VastausGauge")->value(), 11);
+  QCOMPARE(K<QProgressBar>("VastausGauge")->maximum(), 30);
+  QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QStringLiteral("60"));
+  QVERIFY(!K<QLineEdit>("VastausEdit")->toolTip().isEmpty());
+  QVERIFY(testi::TallennaKuvakaappaus(*kysymys_, "kysymys"));
+  QVERIFY(testi::TallennaKuvakaappaus(*luku_, "luku"));
 }
 
 void KysymysFormTest::lukuFormReadsItsNumber_data() {

@@ -139,16 +139,12 @@ class UlajiTest : public QObject {
 
   void parhaat() {
     AvaaTVSarjalle();
+    QVERIFY(TallennaKuvakaappaus(*laji, "LaskuLajiForm"));
     Paina("ParhaatButton");
     QVERIFY(tulokset->isVisible());
     QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
              QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (*) Eka"));
-  }
-
-  void kuvakaappaus() {
-    AvaaTVSarjalle();
-    TallennaKuvakaappaus(*laji, "LaskuLajiForm");
   }
 };
 

@@ -145,6 +145,7 @@ class UlaskuTest : public QObject {
 
   void ohjaintenJarjestys() {
     NaytaAktiivisena();
+    QVERIFY(TallennaKuvakaappaus(*lasku, "LaskuForm"));
     const QStringList odotettu = {
         "ParhaatButton",      "JatkaButton",        "SuljeButton",        "OhjeCBox",
         "LajiGroupBoxItem1",  "VLAlleNollaCBox",    "LukuSpinEdit1",      "LukuSpinEdit2",
@@ -412,11 +413,6 @@ class UlaskuTest : public QObject {
     QVERIFY(kohde);
     QCOMPARE(kohde->parentWidget(), ryhma);
     QCOMPARE(kohde->pos(), paikka);
-  }
-
-  void kuvakaappaus() {
-    NaytaAktiivisena();
-    TallennaKuvakaappaus(*lasku, "LaskuForm");
   }
 };
 

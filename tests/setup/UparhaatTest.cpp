@@ -204,17 +204,10 @@ class UparhaatTest : public QObject {
       tulokset->Nayta();
       QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä                     "));
       QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" (-) Åsa Café"));
+      QVERIFY(TallennaKuvakaappaus(*tulokset, "TuloksetForm"));
       Tila().IMParhaatMuuttunut = true;  // as a recorded result leaves it
     }
     QCOMPARE(LueTavut(ajo->Polku("LaskuA.dat")), TiedostonTavut(rivit));
-  }
-
-  void kuvakaappaus() {
-    Tila().IMParhaat[2] = "(*) \xC4ij\xE4";
-    Tila().IMParhaat[3] = "7";
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
-    TallennaKuvakaappaus(*tulokset, "TuloksetForm");
   }
 };
 
