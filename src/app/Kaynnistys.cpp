@@ -66,6 +66,9 @@ TOhjelmanIkkunat::TOhjelmanIkkunat(TSovellus& sovellus, TOhjelma& ohjelma, TIkku
     : sovellus_(sovellus), ohjelma_(ohjelma), ikkunat_(ikkunat) {
   Luo(MainForm_, ikkunat_.MainForm, "MainForm");
   Luo(LaskuForm_, ikkunat_.LaskuForm, "LaskuForm");
+  // Also when the settings window failed: a TV result must still find the TV
+  // list that was in the file, or its end would write a default list over it.
+  sovellus_.Suojattuna([&] { LataaAlussa(ohjelma_); });
   Luo(KysymysForm_, ikkunat_.KysymysForm, "KysymysForm");
   Luo(LukuForm_, ikkunat_.LukuForm, "LukuForm");
   Luo(TuloksetForm_, ikkunat_.TuloksetForm, "TuloksetForm");
@@ -105,6 +108,10 @@ template <class TIkkuna>
 void TOhjelmanIkkunat::Pura(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka) {
   paikka = nullptr;
   omistaja.reset();
+}
+
+void LataaAlussa(TOhjelma& ohjelma) {
+  LataaParhaat(ohjelma.Tila, ohjelma.ListaKansio, ohjelma.Dialogit);
 }
 
 void TallennaLopuksi(TOhjelma& ohjelma) {

@@ -27,7 +27,8 @@ std::unique_ptr<QTranslator> ValmisteleSovellus(TSovellus& sovellus);
 // KysymysForm, LukuForm, TuloksetForm, LaskuLajiForm, AboutBox, KertoTauluForm,
 // AlkeetForm, KertoTaulu, each under the application's guard: a failure in one
 // creation is shown in the error box and the next window is made all the same
-// (the failed one stays missing from the registry). Each window is entered in
+// (the failed one stays missing from the registry). The lists are loaded after
+// LaskuForm, whether or not it could be made. Each window is entered in
 // the registry as soon as it exists, so later creations see the earlier
 // windows. Destroys them in the reverse order, taking each out of the registry
 // first.
@@ -59,8 +60,10 @@ class TOhjelmanIkkunat {
   std::unique_ptr<TKertoTaulu> KertoTaulu_;
 };
 
-// The program's end: the changed best lists are written (a failed write tells
-// its message).
+// The program's start and end of the best lists: both loaded (a missing one
+// rebuilt, with its message) right after the IM settings window is made, and
+// the changed ones written at the end (a failed write tells its message).
+void LataaAlussa(TOhjelma& ohjelma);
 void TallennaLopuksi(TOhjelma& ohjelma);
 
 // Creates the windows, shows the main window (its show event first shows the

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QRadioButton>
 
-#include "engine/Parhaat.h"
 #include "setup/Uparhaat.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
@@ -65,7 +64,6 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   NaytaMalli();  // Sarja is still 0: an addition drawn by the IM rules
   NollaaKello(tila);
   NollaaLuvut(tila);
-  LataaParhaat(tila, ohjelma_.ListaKansio, ohjelma_.Dialogit);
 }
 
 TLaskuForm::~TLaskuForm() {

@@ -1,7 +1,7 @@
 // The IM-series settings window LaskuForm: the operand settings of each
 // operation, the answer clock, a sample question, and the way on to the
-// task-count dialog. Its creation gives the exercise state its first values and
-// loads both best lists; the program's end writes the lists that changed.
+// task-count dialog. Its creation gives the exercise state its first values;
+// the program loads both best lists right after it.
 #pragma once
 
 #include <QButtonGroup>

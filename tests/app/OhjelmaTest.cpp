@@ -30,6 +30,7 @@
 #include "KokoOhjelma.h"
 #include "ListaViestit.h"
 #include "QtDialogiTallentaja.h"
+#include "Tavut.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
 #include "app/Paaikkuna.h"
@@ -59,27 +60,11 @@ using testi::KadonnutA;
 using testi::KadonnutB;
 using testi::Tavut;
 
-// A recorder whose first message fails, as a full disk might make it.
-class TKaatuvaViesti : public testi::TQtDialogiTallentaja {
- public:
-  void Viesti(const std::string& teksti) override {
-    if (kaadu) {
-      kaadu = false;
-      throw std::runtime_error("Levy on täynnä.");
-    }
-    TQtDialogiTallentaja::Viesti(teksti);
-  }
-  bool kaadu = true;
-};
-
 // One run of the program: its folder, dialogs, random source and state.
 struct TAjo {
-  explicit TAjo(testi::TQtDialogiTallentaja& dialogit_)
-      : dialogit(dialogit_),
-        ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
+  TAjo() : ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
   }
-  TAjo() : TAjo(omatDialogit) {}
 
   // The messages of the start (the lists' own) are kept apart for the tests
   // that check them.
@@ -90,8 +75,7 @@ struct TAjo {
   QString Polku(const char* nimi) const { return kansio.filePath(QString::fromLatin1(nimi)); }
 
   QTemporaryDir kansio;
-  testi::TQtDialogiTallentaja omatDialogit;
-  testi::TQtDialogiTallentaja& dialogit;
+  testi::TQtDialogiTallentaja dialogit;
   testi::TSkriptattuSatunnainen satunnainen;
   TOhjelma ohjelma;
   TIkkunat ikkunat{dialogit};
@@ -257,13 +241,20 @@ class TOhjelmaTest : public QObject {
   }
 
   void kaatuvaLuontiNaytetaanJaKaynnistysJatkuu() {
-    TKaatuvaViesti kaatuva;
-    TAjo ajo(kaatuva);
+    TAjo ajo;
+    // The IM settings window is the first to seed the random source; its
+    // creation fails there.
+    bool kaadettu = false;
+    ajo.satunnainen.kunSiemennetaan = [&] {
+      if (!std::exchange(kaadettu, true)) throw std::runtime_error("Kello ei vastaa.");
+    };
     ajo.LuoIkkunat(sovellus_);
 
-    // The IM settings window failed at its first message; the error box told
-    // it, and every window after it was made all the same.
-    QCOMPARE(sovellus_.virheet, QStringList{QStringLiteral("Levy on täynnä.")});
+    // The error box told it, and every window after it was made all the same.
+    QCOMPARE(sovellus_.virheet, QStringList{QStringLiteral("Kello ei vastaa.")});
+    // The lists were loaded all the same, so a TV series still finds its list.
+    QCOMPARE(ajo.alkuviestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
+    QCOMPARE(ajo.ohjelma.Tila.TVParhaat, testi::OletusLista());
     QVERIFY(!ajo.ikkunat.LaskuForm);
     QVERIFY(ajo.ikkunat.MainForm && ajo.ikkunat.KysymysForm && ajo.ikkunat.LukuForm &&
             ajo.ikkunat.TuloksetForm && ajo.ikkunat.LaskuLajiForm && ajo.ikkunat.AboutBox &&
@@ -648,6 +639,28 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")), odotettu);
     QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")), tvLista);
     QCOMPARE(QFileInfo(ajo.Polku("LaskuB.dat")).lastModified(), tvMuutettu);
+    QVERIFY(sovellus_.virheet.isEmpty());
+  }
+
+  // A changed list that cannot be written at the end: its message is shown,
+  // the other list is written, and the program still ends.
+  void epaonnistunutTallennusLopussa() {
+    TAjo ajo;
+    QTimer::singleShot(0, [&] {
+      ajo.ohjelma.Tila.IMParhaatMuuttunut = true;
+      ajo.ohjelma.Tila.TVParhaatMuuttunut = true;
+      // A folder with something in it where LaskuA.dat was: no file can replace it.
+      QFile::remove(ajo.Polku("LaskuA.dat"));
+      QDir(ajo.kansio.path()).mkpath(QStringLiteral("LaskuA.dat/sisalla"));
+      Ikkuna("MainForm")->close();
+    });
+    TVahti vahti;
+    QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
+    QVERIFY2(!vahti.laukesi, "the program did not end");
+    QCOMPARE(ajo.dialogit.OtaViestit(),
+             (std::vector<std::string>{KadonnutA, KadonnutB, testi::TallennusA}));
+    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+             QByteArray::fromStdString(testi::TiedostonTavut(testi::OletusLista())));
     QVERIFY(sovellus_.virheet.isEmpty());
   }
 

@@ -39,6 +39,7 @@ class KulkuTest : public QObject {
     ajo = std::make_unique<TTestiAjo>();
     // In the order of the program's start-up.
     lasku = std::make_unique<TLaskuForm>(ajo->ohjelma, ajo->ikkunat);
+    LataaAlussa(ajo->ohjelma);
     kysymys = std::make_unique<TKysymysForm>(ajo->ohjelma, ajo->ikkunat);
     luku = std::make_unique<TLukuForm>(ajo->ohjelma, ajo->ikkunat);
     tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);

@@ -16,6 +16,7 @@
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"
 #include "setup/Asetukset.h"
+#include "app/Kaynnistys.h"
 #include "setup/Ulasku.h"
 
 using namespace nopsa;
@@ -95,6 +96,7 @@ class UlaskuTest : public QObject {
     Tila().KuluneetSekunnit = 7;
     Tila().Luvut[2] = 5;
     lasku = std::make_unique<TLaskuForm>(ajo->ohjelma, ajo->ikkunat);
+    LataaAlussa(ajo->ohjelma);
     luku = std::make_unique<TLukuForm>(ajo->ohjelma, ajo->ikkunat);
     tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
     ajo->ikkunat.LaskuForm = lasku.get();

@@ -10,7 +10,7 @@
 #include "IkkunaTestiApu.h"
 #include "engine/Parhaat.h"
 #include "setup/Uparhaat.h"
-#include "setup/Ulasku.h"
+#include "app/Kaynnistys.h"
 
 using namespace nopsa;
 using namespace nopsa::testi;
@@ -197,16 +197,15 @@ class UparhaatTest : public QObject {
     rivit[3] = "80";
     KirjoitaTavut(ajo->Polku("LaskuA.dat"), TiedostonTavut(rivit));
     KirjoitaTavut(ajo->Polku("LaskuB.dat"), TiedostonTavut(OletusLista()));
-    {
-      TLaskuForm lasku(ajo->ohjelma, ajo->ikkunat);
-      QVERIFY(ajo->dialogit.viestit.empty());
-      Tila().Sarja = srIM;
-      tulokset->Nayta();
-      QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä                     "));
-      QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" (-) Åsa Café"));
-      QVERIFY(TallennaKuvakaappaus(*tulokset, "TuloksetForm"));
-      Tila().IMParhaatMuuttunut = true;  // as a recorded result leaves it
-    }
+    LataaAlussa(ajo->ohjelma);
+    QVERIFY(ajo->dialogit.viestit.empty());
+    Tila().Sarja = srIM;
+    tulokset->Nayta();
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä                     "));
+    QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" (-) Åsa Café"));
+    QVERIFY(TallennaKuvakaappaus(*tulokset, "TuloksetForm"));
+    Tila().IMParhaatMuuttunut = true;  // as a recorded result leaves it
+    TallennaLopuksi(ajo->ohjelma);
     QCOMPARE(LueTavut(ajo->Polku("LaskuA.dat")), TiedostonTavut(rivit));
   }
 };

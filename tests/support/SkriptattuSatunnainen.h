@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <stdexcept>
@@ -51,6 +52,7 @@ class TSkriptattuSatunnainen final : public TSatunnainen {
     return arvo;
   }
   void SiemennaKellosta() override {
+    if (kunSiemennetaan) kunSiemennetaan();
     ++siemennyksia;
     generaattori_.seed(siemen_ * 7919u + static_cast<std::uint32_t>(siemennyksia));
   }
@@ -60,6 +62,8 @@ class TSkriptattuSatunnainen final : public TSatunnainen {
   Loppu tyhjana = Loppu::Virhe;
   std::vector<std::uint32_t> kysytyt;  // the n of every R(n) asked
   int siemennyksia = 0;
+  // Runs at each seeding, before it; a test can make a window's creation fail there.
+  std::function<void()> kunSiemennetaan;
 
  private:
   std::uint32_t Tyhjana(std::uint32_t n) {
