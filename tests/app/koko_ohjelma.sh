@@ -88,11 +88,14 @@ virhe() {
 # Two servers that start at the same moment can both pick one display, so the
 # tests running side by side start theirs one at a time (the lock is let go
 # once the display is ready, below).
-exec 9>"$xvfb_lukko"
-flock 9
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$kansio/naytto" 9>&- \
-  >"$kansio/xvfb.log" 2>&1 &
-xvfb_pid=$!
+aloita_xvfb() {
+  exec 9>"$xvfb_lukko"
+  flock 9
+  : >"$kansio/naytto"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$kansio/naytto" 9>&- \
+    >"$kansio/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+}
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 # --- looking at windows -----------------------------------------------------
@@ -169,8 +172,17 @@ vastaa() {
 }
 
 naytto_valmis() { [ -s "$kansio/naytto" ] && [ "$(tail -c 1 "$kansio/naytto" | od -An -c | tr -d ' ')" = '\n' ]; }
-odota "Xvfb to start" naytto_valmis
-exec 9>&-
+# A server of another run on this machine, outside the lock, can still take
+# the display's socket away; such a display is given up for a new one.
+naytto_vastaa() { xwininfo -root -display ":$(cat "$kansio/naytto")" >/dev/null 2>&1; }
+for yritys in 1 2 3; do
+  aloita_xvfb
+  odota "Xvfb to start" naytto_valmis
+  exec 9>&-
+  naytto_vastaa && break
+  [ "$yritys" -lt 3 ] || virhe "no display answers"
+  pysayta_xvfb
+done
 DISPLAY=":$(cat "$kansio/naytto")"
 export DISPLAY
 
@@ -226,6 +238,9 @@ oletuslista() {  # the default best list, as the program writes it
 }
 
 sama_kuin_oletus() { cmp -s "$kansio/$1" <(oletuslista); }
+
+# The first entries of a list file, for a failure's message.
+alku() { head -n 6 "$kansio/$1" | tr '\r\n' '|~'; }
 
 tunniste() { stat -c '%s %Y %y' "$1" && md5sum <"$1"; }
 
@@ -422,7 +437,7 @@ lopetus() {
       odota_fokus MainForm
       tv_tulos_nimella Aino >/dev/null
       pysayta SIGTERM
-      cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result"
+      cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result: $(alku LaskuB.dat)"
       ;;
     asetusviesti)
       nappaa alt+o
@@ -472,7 +487,7 @@ lopetus() {
       nappaa alt+i
       odota_fokus LaskuForm
       pysayta SIGTERM
-      cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result"
+      cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result: $(alku LaskuB.dat)"
       ;;
     *) virhe "unknown box: $kohta" ;;
   esac
@@ -502,7 +517,7 @@ naytto_katoaa() {
   done
   wait "$nopsa_pid" || true
   nopsa_pid=""
-  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result"
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result: $(alku LaskuB.dat)"
   echo "display gone: the recorded result was written"
 }
 
@@ -559,7 +574,7 @@ kaksi_kopiota() {
   paaikkunaan_prosessin "$ensimmainen"
   nappaa alt+s
   odota_prosessin_loppu "$ensimmainen"
-  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Eka) || virhe "the first copy did not write its result"
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Eka) || virhe "the first copy did not write its result: $(alku LaskuB.dat)"
   paaikkunaan_prosessin "$toinen"
   nappaa alt+s
   odota_prosessin_loppu "$toinen"
@@ -567,7 +582,7 @@ kaksi_kopiota() {
   # Equal scores: the entry already in the file stays above.
   cmp -s "$kansio/LaskuB.dat" <(printf '(+) %-25s\r\n1\r\n(+) %-25s\r\n1\r\n' Eka Toka
                                 oletuslista | head -n 196) ||
-    virhe "LaskuB.dat does not hold both copies' results"
+    virhe "LaskuB.dat does not hold both copies' results: $(alku LaskuB.dat)"
   sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
   echo "both copies' results kept"
 }
