@@ -192,13 +192,19 @@ kaynnista() {
   (cd "$kansio" && exec ./nopsa >"$kansio/nopsa.log" 2>&1) &
   nopsa_pid=$!
 }
-odota_loppu() {
+# Waits until the program $1 has ended, with status 0 unless $2 is "any".
+odota_prosessin_loppu() {
   local loppu=$((SECONDS + raja))
-  while kill -0 "$nopsa_pid" 2>/dev/null; do
-    [ $SECONDS -lt $loppu ] || virhe "the program did not end when its main window was closed"
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -lt $loppu ] || virhe "the program $1 did not end"
     sleep 0.05
   done
-  wait "$nopsa_pid" || virhe "the program ended with status $?"
+  local tila=0
+  wait "$1" || tila=$?
+  [ "$tila" -eq 0 ] || [ "${2:-}" = any ] || virhe "the program $1 ended with status $tila"
+}
+odota_loppu() {
+  odota_prosessin_loppu "$nopsa_pid" "${1:-}"
   nopsa_pid=""
 }
 
@@ -510,13 +516,8 @@ naytto_katoaa() {
   nappaa Return
   odota "the rank message to close" suljettu "$viesti"
   pysayta_xvfb
-  local loppu=$((SECONDS + raja))
-  while kill -0 "$nopsa_pid" 2>/dev/null; do
-    [ $SECONDS -lt $loppu ] || virhe "the program did not end when its display went away"
-    sleep 0.05
-  done
-  wait "$nopsa_pid" || true
-  nopsa_pid=""
+  # Qt ends the program with its own status when the display goes.
+  odota_loppu any
   cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Aino) || virhe "LaskuB.dat lacks the result: $(alku LaskuB.dat)"
   echo "display gone: the recorded result was written"
 }
@@ -536,14 +537,6 @@ paaikkunaan_prosessin() {
   [ -n "$w" ] || virhe "no main window of process $1"
   xdotool windowfocus --sync "$w"
   odota "focus in the main window of $1" fokus_ikkunassa "$w"
-}
-odota_prosessin_loppu() {
-  local loppu=$((SECONDS + raja))
-  while kill -0 "$1" 2>/dev/null; do
-    [ $SECONDS -lt $loppu ] || virhe "copy $1 did not end"
-    sleep 0.05
-  done
-  wait "$1" || virhe "copy $1 ended with status $?"
 }
 
 # Two copies started from one folder: each records a TV result while the
