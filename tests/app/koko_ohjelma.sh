@@ -238,6 +238,14 @@ tv_tulos_nimella() {
   odota_laatikko "$kysely"
 }
 
+# The same, and the rank message answered.
+tv_tulos_kirjattu() {
+  local viesti
+  viesti=$(tv_tulos_nimella "$1")
+  nappaa Return
+  odota "the rank message to close" suljettu "$viesti"
+}
+
 oletuslista() {  # the default best list, as the program writes it
   local i
   for ((i = 0; i < 100; i++)); do printf -- '- - - - - - - - - - - - - - - - - - - -\r\n0\r\n'; done
@@ -485,10 +493,7 @@ lopetus() {
       # A result recorded, and the main, settings and question windows open.
       nappaa alt+o
       odota_fokus MainForm
-      local viesti
-      viesti=$(tv_tulos_nimella Aino)
-      nappaa Return
-      odota "the rank message to close" suljettu "$viesti"
+      tv_tulos_kirjattu Aino
       paaikkunaan
       nappaa alt+i
       odota_fokus LaskuForm
@@ -503,18 +508,10 @@ lopetus() {
 # A logout that closes the display: no box can be shown any more, and the
 # result recorded before is written all the same.
 naytto_katoaa() {
-  oletuslista >"$kansio/LaskuA.dat"
-  oletuslista >"$kansio/LaskuB.dat"
   # Nothing is taken down when Qt ends the program at a lost display.
   export ASAN_OPTIONS=detect_leaks=0
-  kaynnista
-  odota_fokus AboutBox
-  nappaa alt+o
-  odota_fokus MainForm
-  local viesti
-  viesti=$(tv_tulos_nimella Aino)
-  nappaa Return
-  odota "the rank message to close" suljettu "$viesti"
+  kaynnista_oletuslistoin
+  tv_tulos_kirjattu Aino
   pysayta_xvfb
   # Qt ends the program with its own status when the display goes.
   odota_loppu any
@@ -542,17 +539,10 @@ paaikkunaan_prosessin() {
 # Two copies started from one folder: each records a TV result while the
 # other runs, and the one that ends last keeps the other's result.
 kaksi_kopiota() {
-  oletuslista >"$kansio/LaskuA.dat"
-  oletuslista >"$kansio/LaskuB.dat"
-  local viesti ensimmainen toinen
-  kaynnista
+  local ensimmainen toinen
+  kaynnista_oletuslistoin
   ensimmainen=$nopsa_pid
-  odota_fokus AboutBox
-  nappaa alt+o
-  odota_fokus MainForm
-  viesti=$(tv_tulos_nimella Eka)
-  nappaa Return
-  odota "the rank message to close" suljettu "$viesti"
+  tv_tulos_kirjattu Eka
 
   kaynnista
   toinen=$nopsa_pid
@@ -560,9 +550,7 @@ kaksi_kopiota() {
   odota_fokus AboutBox
   nappaa alt+o
   odota_fokus MainForm
-  viesti=$(tv_tulos_nimella Toka)
-  nappaa Return
-  odota "the rank message to close" suljettu "$viesti"
+  tv_tulos_kirjattu Toka
 
   paaikkunaan_prosessin "$ensimmainen"
   nappaa alt+s
