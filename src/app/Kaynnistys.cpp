@@ -12,7 +12,9 @@
 #include "app/Umain.h"
 #include "engine/Parhaat.h"
 #include "engine/Uparhaat.h"
+#ifndef Q_OS_WIN
 #include "platform/Signaalit.h"
+#endif
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
@@ -161,8 +163,11 @@ int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma) {
   // A logout, a shutdown, Ctrl+C or a closed terminal, and the desktop's end
   // of the session, end the program as closing the main window does, whatever
   // is on screen then. Made before the windows, whose creation shows the
-  // start-up messages.
+  // start-up messages. Windows sends a windowed program no such signals: its
+  // logout and shutdown reach the program only as the end of the session.
+#ifndef Q_OS_WIN
   TLopetusSignaalit signaalit([&] { sovellus.PyydaLopetus(); });
+#endif
   const auto istunnonLoppu = QObject::connect(&sovellus, &QGuiApplication::commitDataRequest,
                                               &sovellus, [&] { sovellus.PyydaLopetus(); });
   TIkkunat ikkunat;

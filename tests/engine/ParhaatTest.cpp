@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <optional>
 #include <string>
@@ -118,6 +120,9 @@ TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
 }
 
 TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder holds no named pipe";
+#else
   ASSERT_EQ(mkfifo(A().c_str(), 0666), 0);
   KirjoitaTavut(B(), Tiedostona(OletusLista()));
 
@@ -126,6 +131,7 @@ TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
   EXPECT_EQ(tila.IMParhaat, OletusLista());
   EXPECT_FALSE(tila.IMParhaatMuuttunut);
   EXPECT_TRUE(fs::is_fifo(A()));
+#endif
 }
 
 TEST_F(Parhaat, AFileThatOpensButCannotBeReadIsKept) {
@@ -534,6 +540,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- permissions: these steps run as an ordinary user (see IlmanPaakayttajaa)
 
+#ifdef _WIN32
+// Only an access list keeps new files out of a Windows folder, and Wine, which
+// runs these tests, does not enforce access lists.
+constexpr const char* NoNewFileSkip = "no folder refuses new files under Wine";
+#endif
+
 TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
   KirjoitaTavut(A(), "vanha\r\n");
   fs::permissions(A(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -546,6 +558,9 @@ TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
 }
 
 TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
+#ifdef _WIN32
+  GTEST_SKIP() << NoNewFileSkip;
+#else
   KirjoitaTavut(A(), "vanha\r\n");
   fs::permissions(A(), KaikilleLukuJaKirjoitus);
   KieltaUudetTiedostot(kansio.Polku());
@@ -554,9 +569,13 @@ TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(viestit, std::vector<std::string>{TallennusB});  // LaskuB.dat would be a new file
   EXPECT_EQ(LueTavut(A()), Tiedostona(ListaPisteista({"3"})));
   EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});
+#endif
 }
 
 TEST_F(Parhaat, AFailedWriteAtStartLeavesTheDefaultListsInMemory) {
+#ifdef _WIN32
+  GTEST_SKIP() << NoNewFileSkip;
+#else
   KieltaUudetTiedostot(kansio.Polku());
   const auto havainnot = IlmanPaakayttajaa([&] {
     LataaParhaat(tila, kansio.Polku(), dialogit);
@@ -570,26 +589,22 @@ TEST_F(Parhaat, AFailedWriteAtStartLeavesTheDefaultListsInMemory) {
   EXPECT_EQ(havainnot, (std::vector<std::string>{KadonnutA, TallennusA, KadonnutB, TallennusB,
                                                  "default lists", "unchanged"}));
   EXPECT_TRUE(Nimet(kansio.Polku()).empty());
+#endif
 }
 
 TEST_F(Parhaat, AReplacedFileKeepsItsPermissions) {
   KirjoitaTavut(A(), "vanha\r\n");
-  const auto oikeudet = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                        fs::perms::group_write;
-  fs::permissions(A(), oikeudet);
-  struct stat ennen {};
-  ASSERT_EQ(stat(A().c_str(), &ennen), 0);
+  const auto oikeudet = AsetaOmatOikeudet(A());
+  const auto ennen = Tunniste(A());
   tila.IMParhaat = ListaPisteista({"3"});
   tila.IMParhaatMuuttunut = true;
 
   TallennaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_TRUE(dialogit.viestit.empty());
   EXPECT_EQ(LueTavut(A()), Tiedostona(ListaPisteista({"3"})));
-  EXPECT_EQ(fs::status(A()).permissions(), oikeudet);
+  EXPECT_EQ(Oikeudet(A()), oikeudet);
   // A new file took the old one's place whole: it was never written over in part.
-  struct stat jalkeen {};
-  ASSERT_EQ(stat(A().c_str(), &jalkeen), 0);
-  EXPECT_NE(jalkeen.st_ino, ennen.st_ino);
+  EXPECT_NE(Tunniste(A()), ennen);
   EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});
 }
 
