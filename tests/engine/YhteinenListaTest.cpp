@@ -189,6 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
                   testi::KirjoitaTavut(p, ListanTavut(ToisenLista()).substr(0, 1001));
                 },
                 false},
+        TMuutos{"GrewBeyondAnyList",
+                [](const fs::path& p) {
+                  std::string tavut = ListanTavut(ToisenLista());
+                  tavut.resize(static_cast<std::size_t>(ListanSuurinKoko) + 1, 'x');
+                  testi::KirjoitaTavut(p, tavut);
+                },
+                false},
         TMuutos{"Removed", [](const fs::path& p) { fs::remove(p); }, false},
         TMuutos{"Emptied", [](const fs::path& p) { testi::KirjoitaTavut(p, ""); }, false},
         TMuutos{"Garbage",
