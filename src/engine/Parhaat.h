@@ -19,7 +19,7 @@ inline constexpr std::string_view IMTiedosto = "LaskuA.dat";
 inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
 
 // The largest file that can be a list this program wrote. A list it writes is
-// 200 lines of a few dozen bytes, about 8 KB; the lines of a foreign or edited
+// 200 lines of at most 41 bytes, under 5 KB; the lines of a foreign or edited
 // file are written back as they are, so the limit leaves room for far longer
 // ones. A larger file is treated as an unreadable one, at the start and at the
 // end's read: loading it whole would cost the start seconds and its size in
