@@ -1,3 +1,5 @@
+// The file work of the best lists on POSIX systems: the promises of
+// Tiedostot.h kept with open, fsync, rename and open-file-description locks.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
