@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds, starts or tests Nöpsä on Debian 12.
 #   ./nopsa.sh run    install what is missing, build the program, start it
-#   ./nopsa.sh test   install what is missing, build, run every test (also under ASan+UBSan)
+#   ./nopsa.sh test   install what is missing, build, run every test (also the engine alone,
+#                     under ASan+UBSan, and the engine built for Windows under Wine)
 # Missing packages are installed as root, or through sudo for a user who may use it.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev
           libbenchmark-dev locales fonts-dejavu-core xvfb xauth xdotool x11-utils x11-apps
           clang-format qt6-base-private-dev dbus-daemon at-spi2-core python3-gi
-          gir1.2-atspi-2.0)
+          gir1.2-atspi-2.0 g++-mingw-w64-x86-64-posix wine64)
 
 # How this user can install packages: "" as root, "sudo" for a user sudo lets
 # in, nothing at all otherwise.
@@ -47,7 +48,7 @@ EOF
   esac
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 configure() {  # configure DIR [cmake options...]
@@ -88,6 +89,12 @@ case "${1:-}" in
     (cd build-engine && ctest --output-on-failure --timeout 300 -j"$(nproc)")
     build build-asan -DNOPSA_SANITIZE=ON -DNOPSA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
     (cd build-asan && ctest --output-on-failure --timeout 300 -j"$(nproc)")
+    # The engine for Windows, run under Wine in a prefix of the build's own;
+    # its wineserver is stopped however the tests end.
+    trap 'WINEPREFIX="$PWD/build-windows/wineprefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+          WINEPREFIX="$PWD/build-windows/wineprefix" /usr/lib/wine/wineserver -w 2>/dev/null || true' EXIT
+    build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DNOPSA_WINDOWS=OFF
+    (cd build-windows && ctest --output-on-failure --timeout 300 -j"$(nproc)")
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -210,7 +210,8 @@ void LueListaBench(benchmark::State& state) {
   TAjo ajo;
   const auto tiedosto = ajo.ohjelma.ListaKansio / IMTiedosto;
   std::string tavut;
-  Mittaa(state, EiMitaan, [&] { benchmark::DoNotOptimize(LueTiedosto(tiedosto, tavut)); });
+  Mittaa(state, EiMitaan,
+         [&] { benchmark::DoNotOptimize(LueTiedosto(tiedosto, tavut, ListanSuurinKoko)); });
 }
 
 TLista OletusLista() {

@@ -11,9 +11,7 @@
 #include "app/Uabout.h"
 #include "app/Umain.h"
 #include "engine/Parhaat.h"
-#include "setup/Uparhaat.h"
 #include "platform/Ruudunlukija.h"
-#include "platform/Signaalit.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
@@ -23,6 +21,10 @@
 #include "question/Uluku.h"
 #include "setup/Ulaji.h"
 #include "setup/Ulasku.h"
+#include "setup/Uparhaat.h"
+#ifndef Q_OS_WIN
+#include "platform/Signaalit.h"
+#endif
 
 // The pictures are compiled into the windows library; a static library's
 // resources must be registered by hand, outside any namespace.
@@ -170,8 +172,11 @@ int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma, TModaalinenNaytto& modaal
   // A logout, a shutdown, Ctrl+C or a closed terminal, and the desktop's end
   // of the session, end the program as closing the main window does, whatever
   // is on screen then. Made before the windows, whose creation shows the
-  // start-up messages.
+  // start-up messages. Windows sends a windowed program no such signals: its
+  // logout and shutdown reach the program only as the end of the session.
+#ifndef Q_OS_WIN
   TLopetusSignaalit signaalit([&] { sovellus.PyydaLopetus(); });
+#endif
   const auto istunnonLoppu = QObject::connect(&sovellus, &QGuiApplication::commitDataRequest,
                                               &sovellus, [&] { sovellus.PyydaLopetus(); });
   TIkkunat ikkunat(modaalinen);

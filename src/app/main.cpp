@@ -2,6 +2,7 @@
 // read; every setting starts from its default at each run.
 #include <QCoreApplication>
 #include <QFile>
+#include <filesystem>
 
 #include "app/Kaynnistys.h"
 #include "engine/Satunnainen.h"
@@ -13,9 +14,15 @@ int main(int argc, char** argv) {
   const auto kaannokset = nopsa::ValmisteleSovellus(sovellus);
   nopsa::TQtDialogit dialogit;
   nopsa::TKelloSatunnainen satunnainen;
-  // The best lists live beside the executable; the folder's name in the
-  // file system's own bytes.
-  nopsa::TOhjelma ohjelma(satunnainen, dialogit,
-                          QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  // The best lists live beside the executable. The folder's name reaches the
+  // engine whole: on Windows in the system's own UTF-16, elsewhere in the file
+  // system's own bytes.
+#ifdef Q_OS_WIN
+  const std::filesystem::path kansio = QCoreApplication::applicationDirPath().toStdWString();
+#else
+  const std::filesystem::path kansio =
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+#endif
+  nopsa::TOhjelma ohjelma(satunnainen, dialogit, kansio);
   return nopsa::AjaOhjelma(sovellus, ohjelma, dialogit);
 }

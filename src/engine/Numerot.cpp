@@ -1,7 +1,11 @@
 #include "engine/Numerot.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -28,12 +32,29 @@ TDesimaalimuoto Desimaalimuoto(Reaali suuruus, int merkitseviaNumeroita) {
   const std::string_view teksti(puskuri, static_cast<std::size_t>(tulos.ptr - puskuri));
   const std::size_t e = teksti.find('e');
   TDesimaalimuoto muoto;
+  // Only the digits: on Windows the point between them is the process
+  // locale's, and to_chars ignores the locale only elsewhere.
   for (char merkki : teksti.substr(0, e))
-    if (merkki != '.') muoto.Numerot += merkki;
+    if (merkki >= '0' && merkki <= '9') muoto.Numerot += merkki;
   std::from_chars(teksti.data() + e + 1 + (teksti[e + 1] == '+' ? 1 : 0),
                   teksti.data() + teksti.size(), muoto.Eksponentti);
   return muoto;
 }
+
+#ifdef _WIN32
+// MinGW's std::from_chars reads a long double to the precision of a double
+// only. Its strtold reads all of the extended real, but at the process
+// locale's decimal point, so the point of the C form is turned into that.
+std::optional<Reaali> CLuvuksi(std::string c) {
+  std::replace(c.begin(), c.end(), '.', *std::localeconv()->decimal_point);
+  char* loppu = nullptr;
+  errno = 0;
+  const Reaali arvo = std::strtold(c.c_str(), &loppu);
+  if (loppu != c.c_str() + c.size() || (errno == ERANGE && (std::isinf(arvo) || arvo == 0)))
+    return std::nullopt;
+  return arvo;
+}
+#endif
 
 std::string EiLukuTeksti(Reaali arvo) {
   if (std::isnan(arvo)) return "NAN";
@@ -174,9 +195,15 @@ std::string Muoto00(Reaali arvo) {
   return PyoristettyTeksti(arvo, 1);
 }
 
-// roundevenl does not depend on the floating-point rounding mode.
+// Half to even, whatever the floating-point rounding mode: every step here is
+// exact (a number less its floor, an integer plus one below 2^64), so the mode
+// never comes into it. The sign is the number's own, as -0.4 gives -0. The C
+// library's roundevenl would do the same, but Windows has none.
 Reaali Lahin(Reaali arvo) {
-  return roundevenl(arvo);
+  const Reaali alas = std::floor(arvo);
+  const Reaali osa = arvo - alas;
+  const bool ylos = osa > 0.5L || (osa == 0.5L && std::fmod(alas, 2.0L) != 0);
+  return std::copysign(ylos ? alas + 1 : alas, arvo);
 }
 Reaali Katkaise(Reaali arvo) {
   return std::trunc(arvo);
@@ -185,12 +212,16 @@ Reaali Katkaise(Reaali arvo) {
 std::optional<Reaali> TekstiLuvuksi(std::string_view teksti) {
   const std::string c = CMuotoinenLuku(teksti);
   if (c.empty()) return std::nullopt;
+    // A number beyond the range of the extended real is refused rather than
+    // taken as infinity or zero.
+#ifdef _WIN32
+  return CLuvuksi(c);
+#else
   Reaali arvo = 0;
-  // A number beyond the range of the extended real is refused rather than
-  // taken as infinity or zero.
   const auto tulos = std::from_chars(c.data(), c.data() + c.size(), arvo);
   if (tulos.ec != std::errc() || tulos.ptr != c.data() + c.size()) return std::nullopt;
   return arvo;
+#endif
 }
 
 std::int32_t TekstiKokonaisluvuksi(std::string_view teksti) {

@@ -82,7 +82,7 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   levylla = {};
   const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
   std::string tavut;
-  switch (LueTiedosto(tiedosto, tavut)) {
+  switch (LueTiedosto(tiedosto, tavut, ListanSuurinKoko)) {
     case ltLuettu:
       lista = JaaRiveiksi(tavut);
       levylla.Tavut = std::move(tavut);
@@ -97,8 +97,8 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
         dialogit.Viesti(TallennusEpaonnistui(kuvaus));
       break;
     case ltLukuvirhe:
-      // The file is there but unreadable now; writing the default list over it
-      // could destroy results that a later start could still read.
+      // The file is there but unreadable now, or too large to be a list; writing the default list
+      // over it could destroy results that a later start could still read.
       lista.clear();
       dialogit.Viesti(KadonnutAlussa(kuvaus));
       OletusParhaat(tila, kuvaus);
@@ -146,7 +146,8 @@ TLista Kirjoitettava(const THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   const TLista& oma = tila.*kuvaus.Lista;
   const TListanTiedosto& tunnettu = tila.*kuvaus.Levylla;
   std::string tavut;
-  if (!tunnettu.Tavut || LueTiedosto(tiedosto, tavut) != ltLuettu || tavut == *tunnettu.Tavut)
+  if (!tunnettu.Tavut || LueTiedosto(tiedosto, tavut, ListanSuurinKoko) != ltLuettu ||
+      tavut == *tunnettu.Tavut)
     return oma;
   TLista levylla = JaaRiveiksi(tavut);
   if (!OnKelvollinenLista(levylla)) return oma;
@@ -228,6 +229,10 @@ std::string ListanTavut(const TLista& lista) {
   std::string tavut;
   for (const std::string& rivi : lista) tavut += rivi + "\r\n";
   return tavut;
+}
+
+std::string_view SolunOsa(std::string_view rivi) {
+  return rivi.substr(0, SolunMerkkeja);
 }
 
 bool KirjoitaLista(const std::filesystem::path& tiedosto, const TLista& lista) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +17,14 @@ namespace nopsa {
 
 inline constexpr std::string_view IMTiedosto = "LaskuA.dat";
 inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
+
+// The largest file that can be a list this program wrote. A list it writes is
+// 200 lines of at most 41 bytes, under 5 KB; the lines of a foreign or edited
+// file are written back as they are, so the limit leaves room for far longer
+// ones. A larger file is treated as an unreadable one, at the start and at the
+// end's read: loading it whole would cost the start seconds and its size in
+// memory, and a file of some gigabytes would end the program at every start.
+inline constexpr std::uintmax_t ListanSuurinKoko = 1024 * 1024;
 
 // Loads both lists from the folder (the program's own); a file that cannot be
 // opened is rebuilt as the default list and written at once, with a message.
@@ -55,6 +65,14 @@ struct TNaytettavatParhaat {
   const TLista& Lista;
 };
 TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila);
+
+// How much of a list line a cell of the best results window gets: its
+// beginning, more than the widest cell shows even in the narrowest characters
+// of a small font, so that the cell still cuts it at its own edge. A line of a
+// foreign file can be megabytes long, and laying out all of it would stall the
+// window.
+inline constexpr std::size_t SolunMerkkeja = 512;
+std::string_view SolunOsa(std::string_view rivi);
 
 // The list files one step at a time, for tests and the file fuzz target.
 

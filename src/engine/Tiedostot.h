@@ -1,9 +1,11 @@
 // The file work of the best lists: reading a file whole, replacing it so that
 // it is never left half-written, and an advisory lock that keeps two copies of
-// the program from writing the same list at the same moment.
+// the program from writing the same list at the same moment. One implementation
+// per system: TiedostotPosix.cpp and TiedostotWindows.cpp keep the same promises.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,16 +15,19 @@ namespace nopsa {
 enum TLukuTulos {
   ltLuettu,     // the file was read whole
   ltEiAukea,    // missing, or access refused
-  ltLukuvirhe,  // opened but could not be read (a folder, a pipe, an I/O error)
+  ltLukuvirhe,  // there but not read (a folder, a pipe, an I/O error, too large)
 };
 
-// Reads an ordinary file whole into tavut (emptied first; empty on a failure).
-TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut);
+// Reads an ordinary file of at most enintaan bytes whole into tavut (emptied
+// first; empty on a failure). A larger file is not read at all.
+TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut,
+                       std::uintmax_t enintaan);
 
 // Replaces the file with tavut; false if it could not be written. The bytes go
 // to a flushed temporary file beside it, which is renamed over the file and the
 // folder flushed, so a failure or a power cut leaves the old file or the new
-// one, never half of either. A read-only file is not replaced. Where the folder
+// one, never half of either. The new file keeps the old one's permissions (on
+// Windows its attributes). A read-only file is not replaced. Where the folder
 // takes no new file, the file is written in place, its room claimed before the
 // old bytes are cut.
 bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavut);
@@ -39,10 +44,12 @@ class TLukko {
   TLukko(const TLukko&) = delete;
   TLukko& operator=(const TLukko&) = delete;
 
-  bool Lukittu() const { return kahva_ >= 0; }
+  bool Lukittu() const { return kahva_ != EiKahvaa; }
 
  private:
-  int kahva_ = -1;
+  // A file descriptor, or on Windows a HANDLE; -1 is neither.
+  static constexpr std::intptr_t EiKahvaa = -1;
+  std::intptr_t kahva_ = EiKahvaa;
 };
 
 }  // namespace nopsa

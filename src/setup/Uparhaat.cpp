@@ -104,10 +104,13 @@ void TTuloksetForm::FormShow() {
                              QStringLiteral("Pisteet:")};
   for (int c = 0; c < 3; ++c) grid.horizontalHeaderItem(c)->setText(otsikot[c]);
   const QString vali = QStringLiteral(" ");
+  const auto rivinSolu = [&](const std::string& rivi) {
+    return vali + Cp1252sta(std::string(SolunOsa(rivi)));
+  };
   for (int r = 1; r <= Merkintoja; ++r) {
     grid.item(r - 1, 0)->setText(vali + QString::number(r));
-    grid.item(r - 1, 1)->setText(vali + Cp1252sta(lista[2 * r - 2]));
-    grid.item(r - 1, 2)->setText(vali + Cp1252sta(lista[2 * r - 1]));
+    grid.item(r - 1, 1)->setText(rivinSolu(lista[2 * r - 2]));
+    grid.item(r - 1, 2)->setText(rivinSolu(lista[2 * r - 1]));
   }
 }
 

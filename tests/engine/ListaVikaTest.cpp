@@ -4,11 +4,13 @@
 // either the old list or the new one, whole; and every committed fuzz input
 // still keeps the rules of the list code.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +46,11 @@ const TLista VanhaA = Lista("Vanha A", 100);
 const TLista UusiA = Lista("Uusi A", 125);
 const TLista UusiB = Lista("B", 2);  // small enough to pass any size limit below
 
+#ifdef _WIN32
+// Windows has no limit on the size of the files a process writes, which here
+// stands for a full disk.
+constexpr const char* FullDiskSkip = "no file size limit of a process on Windows";
+#else
 // A limit on the size of any file this process writes, as a nearly full disk
 // sets one: a write past it fails with EFBIG instead of the process being
 // stopped by SIGXFSZ. Both are put back when the object goes, also when a
@@ -70,6 +77,7 @@ class TTiedostonKokoraja {
 };
 
 constexpr rlim_t TaysiLevy = 1024;  // bytes: a list of 100 entries needs several times more
+#endif
 
 class ListaVika : public ::testing::Test {
  protected:
@@ -84,6 +92,7 @@ class ListaVika : public ::testing::Test {
     tila.TVParhaatMuuttunut = true;
   }
 
+#ifndef _WIN32
   // The end on a full disk; run as the user nobody when the folder's rights
   // must count (see IlmanPaakayttajaa), else in this process.
   std::vector<std::string> TallennaTaydelleLevylle(bool oikeudetRatkaisevat) {
@@ -94,6 +103,7 @@ class ListaVika : public ::testing::Test {
     };
     return oikeudetRatkaisevat ? IlmanPaakayttajaa(askel) : askel();
   }
+#endif
 
   testi::TTilapainenKansio kansio;
   THarjoitusTila tila;
@@ -103,15 +113,22 @@ class ListaVika : public ::testing::Test {
 // ---- a full disk
 
 TEST_F(ListaVika, AFullDiskAtTheEndKeepsTheOldFileAndTheOtherListIsStillWritten) {
+#ifdef _WIN32
+  GTEST_SKIP() << FullDiskSkip;
+#else
   KirjoitaTavut(A(), ListanTavut(VanhaA));
   MuutaMolemmat();
   EXPECT_EQ(TallennaTaydelleLevylle(false), std::vector<std::string>{TallennusA});
   EXPECT_EQ(LueTavut(A()), ListanTavut(VanhaA));
   EXPECT_EQ(LueTavut(B()), ListanTavut(UusiB));
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+#endif
 }
 
 TEST_F(ListaVika, AFullDiskKeepsTheOldFileAlsoWhenItIsWrittenInPlace) {
+#ifdef _WIN32
+  GTEST_SKIP() << FullDiskSkip;
+#else
   // A folder that takes no new file: the list can only be written in place.
   KirjoitaTavut(A(), ListanTavut(VanhaA));
   KirjoitaTavut(B(), "vanha B\r\n");
@@ -123,9 +140,13 @@ TEST_F(ListaVika, AFullDiskKeepsTheOldFileAlsoWhenItIsWrittenInPlace) {
   EXPECT_EQ(LueTavut(A()), ListanTavut(VanhaA));
   EXPECT_EQ(LueTavut(B()), ListanTavut(UusiB));
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+#endif
 }
 
 TEST_F(ListaVika, AFullDiskAtStartLeavesNoHalfFileAndTheProgramGoesOn) {
+#ifdef _WIN32
+  GTEST_SKIP() << FullDiskSkip;
+#else
   {
     const TTiedostonKokoraja raja(TaysiLevy);
     LataaParhaat(tila, kansio.Polku(), dialogit);
@@ -135,6 +156,7 @@ TEST_F(ListaVika, AFullDiskAtStartLeavesNoHalfFileAndTheProgramGoesOn) {
   EXPECT_EQ(tila.IMParhaat.size(), 200u);
   EXPECT_EQ(tila.TVParhaat.size(), 200u);
   EXPECT_TRUE(Nimet(kansio.Polku()).empty());
+#endif
 }
 
 // ---- the file's place changes while the program runs
@@ -202,9 +224,8 @@ TEST_P(FilePlace, ChangedWhileRunningIsMetWithoutHarm) {
       EXPECT_FALSE(fs::exists(A()));
       break;
     case jkKansio:
-      EXPECT_EQ(dialogit.viestit,
-                tapaus.muuttunut ? std::vector<std::string>{TallennusA}
-                                 : std::vector<std::string>{});
+      EXPECT_EQ(dialogit.viestit, tapaus.muuttunut ? std::vector<std::string>{TallennusA}
+                                                   : std::vector<std::string>{});
       EXPECT_TRUE(fs::is_directory(A()));
       if (fs::exists(A() / "sisalla")) {
         EXPECT_EQ(LueTavut(A() / "sisalla"), "x");
@@ -227,6 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- a process killed in the middle of a write
 
+#ifdef _WIN32
+constexpr const char* KillSkip = "the writer to kill is a forked child, and Windows has no fork";
+#else
+
 // Writes the new and the old IM list by turns until it is killed, telling the
 // parent through the pipe as each write begins.
 [[noreturn]] void KirjoitaKunnesTapetaan(const fs::path& kansio, int ilmoitus) {
@@ -240,8 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
     if (!dialogit.viestit.empty()) _exit(3);
   }
 }
+#endif
 
 TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << KillSkip;
+#else
   const std::string vanhat = ListanTavut(VanhaA);
   const std::string uudet = ListanTavut(UusiA);
   KirjoitaTavut(A(), vanhat);
@@ -252,8 +281,8 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
   // moment within about three writes' time, however long a write takes here.
   const auto alku = std::chrono::steady_clock::now();
   ASSERT_TRUE(KirjoitaLista(kansio.Polku() / "ajastus.dat", UusiA));
-  const auto kesto = std::chrono::duration_cast<std::chrono::nanoseconds>(
-      std::chrono::steady_clock::now() - alku);
+  const auto kesto =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - alku);
   fs::remove(kansio.Polku() / "ajastus.dat");
   std::uniform_int_distribution<long> viive(0, std::min<long>(3 * kesto.count(), 999'999'999));
   std::uniform_int_distribution<int> kirjoituksia(0, 3);
@@ -299,6 +328,7 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
   EXPECT_TRUE(dialogit.viestit.empty());
   EXPECT_TRUE(tila.IMParhaat == VanhaA || tila.IMParhaat == UusiA);
   EXPECT_EQ(nahdyt.size(), 2u) << "the kills never fell between two writes";
+#endif
 }
 
 // ---- the fuzz corpus: every input that once mattered stays a test

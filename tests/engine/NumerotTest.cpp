@@ -250,8 +250,11 @@ class ProsessinLokaaliTesti : public ErotinTesti {
   void SetUp() override {
     ErotinTesti::SetUp();
     alkuperainen_ = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "fi_FI.UTF-8") == nullptr)
-      GTEST_SKIP() << "no Finnish locale installed";
+    // The name of glibc (the tests make that locale themselves), then the
+    // ones Windows knows its built-in Finnish locale by.
+    for (const char* nimi : {"fi_FI.UTF-8", "fi-FI", "Finnish_Finland.1252"})
+      if (std::setlocale(LC_NUMERIC, nimi) != nullptr) return;
+    GTEST_SKIP() << "no Finnish locale installed";
   }
   void TearDown() override {
     std::setlocale(LC_NUMERIC, alkuperainen_.c_str());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <optional>
 #include <string>
@@ -100,6 +102,9 @@ TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
 }
 
 TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder holds no named pipe";
+#else
   ASSERT_EQ(mkfifo(A().c_str(), 0666), 0);
   KirjoitaTavut(B(), TiedostonTavut(OletusLista()));
 
@@ -108,6 +113,7 @@ TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
   EXPECT_EQ(tila.IMParhaat, OletusLista());
   EXPECT_FALSE(tila.IMParhaatMuuttunut);
   EXPECT_TRUE(fs::is_fifo(A()));
+#endif
 }
 
 TEST_F(Parhaat, AFileThatOpensButCannotBeReadIsKept) {
@@ -514,7 +520,139 @@ INSTANTIATE_TEST_SUITE_P(
                       TJakoTapaus{"Windows1252Bytes", "J\xE4rvi \x80\r\n", {"J\xE4rvi \x80"}}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
+// ---- files of any size, made by the test: nothing big is kept
+
+struct TKokoTapaus {
+  const char* nimi;
+  std::uintmax_t koko;
+  bool luetaan;  // read as a list; else taken as an unreadable file
+};
+
+void PrintTo(const TKokoTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
+
+// A file of the size: lines of letters where that is cheap to write, else a
+// sparse file of that length, which costs no disk.
+void TeeKokoinen(const fs::path& tiedosto, std::uintmax_t koko) {
+  if (koko <= 2 * ListanSuurinKoko) {
+    std::string tavut;
+    while (tavut.size() < koko) tavut += std::string(98, 'x') + "\r\n";
+    tavut.resize(static_cast<std::size_t>(koko));
+    KirjoitaTavut(tiedosto, tavut);
+  } else {
+    KirjoitaTavut(tiedosto, "");
+    fs::resize_file(tiedosto, koko);
+  }
+}
+
+class FileSize : public Parhaat, public ::testing::WithParamInterface<TKokoTapaus> {};
+
+TEST_P(FileSize, BeyondAnyListIsLeftAloneAndTheDefaultListUsed) {
+  TeeKokoinen(A(), GetParam().koko);
+  KirjoitaTavut(B(), TiedostonTavut(OletusLista()));
+  const auto tunniste = Tunniste(A());
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  if (GetParam().luetaan) {
+    EXPECT_TRUE(dialogit.viestit.empty());
+    EXPECT_EQ(tila.IMParhaat, JaaRiveiksi(LueTavut(A())));
+  } else {
+    EXPECT_EQ(dialogit.viestit, std::vector<std::string>{KadonnutA});
+    EXPECT_EQ(tila.IMParhaat, OletusLista());
+  }
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(fs::file_size(A()), GetParam().koko);
+  EXPECT_EQ(Tunniste(A()), tunniste);
+  EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parhaat, FileSize,
+                         ::testing::Values(TKokoTapaus{"AtTheLimit", ListanSuurinKoko, true},
+                                           TKokoTapaus{"OneByteOver", ListanSuurinKoko + 1, false},
+                                           TKokoTapaus{"FiveGigabytes", std::uintmax_t{5} << 30,
+                                                       false}),
+                         [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+struct TSoluTapaus {
+  const char* nimi;
+  std::string rivi;
+  std::string solussa;
+};
+
+void PrintTo(const TSoluTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
+
+class CellText : public ::testing::TestWithParam<TSoluTapaus> {};
+
+TEST_P(CellText, IsTheBeginningOfTheLine) {
+  EXPECT_EQ(SolunOsa(GetParam().rivi), GetParam().solussa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, CellText,
+    ::testing::Values(
+        TSoluTapaus{"Empty", "", ""},
+        TSoluTapaus{"NameField", "(+) Aino                     ", "(+) Aino                     "},
+        TSoluTapaus{"AtTheLimit", std::string(SolunMerkkeja, 'a'), std::string(SolunMerkkeja, 'a')},
+        TSoluTapaus{"OneOver", std::string(SolunMerkkeja, 'a') + "b",
+                    std::string(SolunMerkkeja, 'a')},
+        TSoluTapaus{"Windows1252BytesKept", std::string(SolunMerkkeja + 9, '\xE4'),
+                    std::string(SolunMerkkeja, '\xE4')},
+        TSoluTapaus{"TenMegabytes", std::string(10'000'000, '7'), std::string(SolunMerkkeja, '7')}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+// ---- the same bytes on every system
+
+// A fixed run: both lists rebuilt at start, then results of every operation,
+// equal scores, Windows-1252 letters, a name too long and one with a tab, a
+// refused name and results that reach no list. The files it writes are checked
+// in, and the Linux and the Windows build must both write exactly them.
+TEST_F(Parhaat, AFixedRunWritesTheSameBytesOnEverySystem) {
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  struct TTulos {
+    bool tv;
+    TLaskuLaji laji;
+    std::int32_t pisteet;
+    std::optional<std::string> nimi;
+  };
+  const TTulos tulokset[] = {
+      {false, llYhteen, 120, "Aino"},
+      {false, llVahennys, 95, "P\xE4ivi"},
+      {false, llKerto, 120, "Nimi joka on aivan liian pitk\xE4 kentt\xE4\xE4n"},
+      {false, llJako, 3, "Sarkain\tv\xE4liss\xE4"},
+      {false, llYhteen, 500, std::nullopt},
+      {false, llYhteen, 0, "Ei listalle"},
+      {true, llKerto, 7, "Eino"},
+      {true, llJako, 7, "\xC5ke"},
+      {true, llVahennys, 2147483647, "Suurin"},
+      {true, llYhteen, -5, "Ei listalle"},
+  };
+  for (const TTulos& tulos : tulokset) {
+    tila.SarjaAloitettu = true;
+    tila.LaskuLaji = tulos.laji;
+    tila.Pisteet = tulos.pisteet;
+    dialogit.vastaukset = {tulos.nimi};
+    if (tulos.tv)
+      KirjaaTVTulos(tila, dialogit);
+    else
+      KirjaaIMTulos(tila, dialogit);
+  }
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(LueTavut(A()), LueTavut(fs::path(NOPSA_ODOTETUT) / "LaskuA.dat"));
+  EXPECT_EQ(LueTavut(B()), LueTavut(fs::path(NOPSA_ODOTETUT) / "LaskuB.dat"));
+}
+
 // ---- permissions: these steps run as an ordinary user (see IlmanPaakayttajaa)
+
+#ifdef _WIN32
+// Only an access list keeps new files out of a Windows folder, and Wine, which
+// runs these tests, does not enforce access lists.
+constexpr const char* NoNewFileSkip = "no folder refuses new files under Wine";
+#endif
 
 TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
   KirjoitaTavut(A(), "vanha\r\n");
@@ -528,6 +666,9 @@ TEST_F(Parhaat, AReadOnlyFileKeepsItsBytesAndTheOtherListIsStillWritten) {
 }
 
 TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
+#ifdef _WIN32
+  GTEST_SKIP() << NoNewFileSkip;
+#else
   KirjoitaTavut(A(), "vanha\r\n");
   fs::permissions(A(), KaikilleLukuJaKirjoitus);
   KieltaUudetTiedostot(kansio.Polku());
@@ -536,9 +677,13 @@ TEST_F(Parhaat, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(viestit, std::vector<std::string>{TallennusB});  // LaskuB.dat would be a new file
   EXPECT_EQ(LueTavut(A()), TiedostonTavut(ListaPisteista({"3"})));
   EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});
+#endif
 }
 
 TEST_F(Parhaat, AFailedWriteAtStartLeavesTheDefaultListsInMemory) {
+#ifdef _WIN32
+  GTEST_SKIP() << NoNewFileSkip;
+#else
   KieltaUudetTiedostot(kansio.Polku());
   const auto havainnot = IlmanPaakayttajaa([&] {
     LataaParhaat(tila, kansio.Polku(), dialogit);
@@ -552,26 +697,22 @@ TEST_F(Parhaat, AFailedWriteAtStartLeavesTheDefaultListsInMemory) {
   EXPECT_EQ(havainnot, (std::vector<std::string>{KadonnutA, TallennusA, KadonnutB, TallennusB,
                                                  "default lists", "unchanged"}));
   EXPECT_TRUE(Nimet(kansio.Polku()).empty());
+#endif
 }
 
 TEST_F(Parhaat, AReplacedFileKeepsItsPermissions) {
   KirjoitaTavut(A(), "vanha\r\n");
-  const auto oikeudet = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                        fs::perms::group_write;
-  fs::permissions(A(), oikeudet);
-  struct stat ennen {};
-  ASSERT_EQ(stat(A().c_str(), &ennen), 0);
+  const auto oikeudet = AsetaOmatOikeudet(A());
+  const auto ennen = Tunniste(A());
   tila.IMParhaat = ListaPisteista({"3"});
   tila.IMParhaatMuuttunut = true;
 
   TallennaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_TRUE(dialogit.viestit.empty());
   EXPECT_EQ(LueTavut(A()), TiedostonTavut(ListaPisteista({"3"})));
-  EXPECT_EQ(fs::status(A()).permissions(), oikeudet);
+  EXPECT_EQ(Oikeudet(A()), oikeudet);
   // A new file took the old one's place whole: it was never written over in part.
-  struct stat jalkeen {};
-  ASSERT_EQ(stat(A().c_str(), &jalkeen), 0);
-  EXPECT_NE(jalkeen.st_ino, ennen.st_ino);
+  EXPECT_NE(Tunniste(A()), ennen);
   EXPECT_EQ(Nimet(kansio.Polku()), std::set<std::string>{"LaskuA.dat"});
 }
 

@@ -3,17 +3,25 @@
 // program's list texts and whole files as bytes.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ListaViestit.h"
@@ -26,10 +34,13 @@ namespace nopsa::testi {
 class TTilapainenKansio {
  public:
   TTilapainenKansio() {
-    std::string malli = (std::filesystem::temp_directory_path() / "nopsa-lists-XXXXXX").string();
-    if (mkdtemp(malli.data()) == nullptr)
-      throw std::runtime_error("cannot create a temporary folder");
-    polku_ = malli;
+    std::random_device arpa;
+    for (int yritys = 0; polku_.empty(); ++yritys) {
+      if (yritys == 100) throw std::runtime_error("cannot create a temporary folder");
+      const auto ehdokas =
+          std::filesystem::temp_directory_path() / ("nopsa-lists-" + std::to_string(arpa()));
+      if (std::filesystem::create_directory(ehdokas)) polku_ = ehdokas;
+    }
     std::filesystem::permissions(polku_, std::filesystem::perms::all);
   }
   ~TTilapainenKansio() {
@@ -68,10 +79,57 @@ inline void KieltaUudetTiedostot(const std::filesystem::path& kansio) {
 inline std::set<std::string> Nimet(const std::filesystem::path& kansio) {
   std::set<std::string> nimet;
   for (const auto& kohta : std::filesystem::directory_iterator(kansio))
-    nimet.insert(kohta.path().filename());
+    nimet.insert(kohta.path().filename().string());
   return nimet;
 }
 
+// Which file a name stands for now: a file put in its place has another.
+inline std::pair<std::uint64_t, std::uint64_t> Tunniste(const std::filesystem::path& tiedosto) {
+#ifdef _WIN32
+  const HANDLE kahva = CreateFileW(tiedosto.c_str(), FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION tiedot{};
+  const bool luettu = kahva != INVALID_HANDLE_VALUE && GetFileInformationByHandle(kahva, &tiedot);
+  if (kahva != INVALID_HANDLE_VALUE) CloseHandle(kahva);
+  if (!luettu) throw std::runtime_error("cannot identify " + tiedosto.string());
+  return {tiedot.dwVolumeSerialNumber,
+          std::uint64_t{tiedot.nFileIndexHigh} << 32 | tiedot.nFileIndexLow};
+#else
+  struct stat tiedot {};
+  if (stat(tiedosto.c_str(), &tiedot) != 0)
+    throw std::runtime_error("cannot identify " + tiedosto.string());
+  return {tiedot.st_dev, tiedot.st_ino};
+#endif
+}
+
+// The permissions of a file, on Windows its attributes that a replacement
+// must keep.
+inline std::uint32_t Oikeudet(const std::filesystem::path& tiedosto) {
+#ifdef _WIN32
+  return GetFileAttributesW(tiedosto.c_str()) &
+         (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+#else
+  return static_cast<std::uint32_t>(std::filesystem::status(tiedosto).permissions());
+#endif
+}
+
+// What a replaced file must keep of the old one, set to something other than
+// a new file gets: the permissions read and write for the owner and the group
+// only; on Windows the hidden attribute. Returns what was set.
+inline std::uint32_t AsetaOmatOikeudet(const std::filesystem::path& tiedosto) {
+#ifdef _WIN32
+  if (!SetFileAttributesW(tiedosto.c_str(), FILE_ATTRIBUTE_HIDDEN))
+    throw std::runtime_error("cannot hide " + tiedosto.string());
+#else
+  std::filesystem::permissions(
+      tiedosto, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                    std::filesystem::perms::group_read | std::filesystem::perms::group_write);
+#endif
+  return Oikeudet(tiedosto);
+}
+
+#ifndef _WIN32
 // Root writes any file whatever its mode, so a step that must meet a read-only
 // file or folder runs, when the tests run as root (as on the build server), in
 // a child process as the user "nobody"; otherwise here directly. The step
@@ -118,5 +176,13 @@ inline std::vector<std::string> IlmanPaakayttajaa(
     rivit.push_back(tavut.substr(alku, loppu - alku));
   return rivit;
 }
+#else
+// On Windows the read-only attribute holds for every user, so the step runs
+// in this process.
+inline std::vector<std::string> IlmanPaakayttajaa(
+    const std::function<std::vector<std::string>()>& askel) {
+  return askel();
+}
+#endif
 
 }  // namespace nopsa::testi

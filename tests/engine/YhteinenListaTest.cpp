@@ -1,12 +1,10 @@
 // Two copies of the program that share one folder's lists: each records its
 // results, and whichever ends last must keep the other's.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -189,6 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                   testi::KirjoitaTavut(p, ListanTavut(ToisenLista()).substr(0, 1001));
                 },
                 false},
+        TMuutos{"GrewBeyondAnyList",
+                [](const fs::path& p) {
+                  std::string tavut = ListanTavut(ToisenLista());
+                  tavut.resize(static_cast<std::size_t>(ListanSuurinKoko) + 1, 'x');
+                  testi::KirjoitaTavut(p, tavut);
+                },
+                false},
         TMuutos{"Removed", [](const fs::path& p) { fs::remove(p); }, false},
         TMuutos{"Emptied", [](const fs::path& p) { testi::KirjoitaTavut(p, ""); }, false},
         TMuutos{"Garbage",
@@ -205,45 +210,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the lock
 
-// A child process that takes the lock, tells the parent through a pipe, holds
-// the lock for a while and then does its work under it.
+// The other copy: a thread that takes the lock through a handle of its own,
+// holds it for a while and then does its work under it. A lock held through
+// one handle keeps out every other handle, also in the same process.
 class TLukonHaltija {
  public:
   TLukonHaltija(
       const fs::path& tiedosto, std::chrono::milliseconds pito,
       const std::function<void()>& tyo = [] {}) {
-    int putki[2];
-    if (pipe(putki) != 0) throw std::runtime_error("pipe failed");
-    lapsi_ = fork();
-    if (lapsi_ < 0) throw std::runtime_error("fork failed");
-    if (lapsi_ == 0) {
-      close(putki[0]);
+    std::promise<bool> lupaus;
+    std::future<bool> lukittu = lupaus.get_future();
+    saie_ = std::thread([tiedosto, pito, tyo, lupaus = std::move(lupaus)]() mutable {
       const TLukko lukko(tiedosto, 0ms);
-      if (!lukko.Lukittu()) _exit(2);
-      if (write(putki[1], "k", 1) != 1) _exit(3);
+      lupaus.set_value(lukko.Lukittu());
+      if (!lukko.Lukittu()) return;
       std::this_thread::sleep_for(pito);
       tyo();
-      _exit(0);
+    });
+    if (!lukittu.get()) {
+      saie_.join();
+      throw std::runtime_error("the other copy did not take the lock");
     }
-    close(putki[1]);
-    char merkki = 0;
-    const bool lukittu = read(putki[0], &merkki, 1) == 1;
-    close(putki[0]);
-    if (!lukittu) throw std::runtime_error("the child did not take the lock");
   }
   ~TLukonHaltija() { Odota(); }
+  TLukonHaltija(const TLukonHaltija&) = delete;
+  TLukonHaltija& operator=(const TLukonHaltija&) = delete;
 
-  int Odota() {
-    if (lapsi_ > 0) {
-      waitpid(lapsi_, &tila_, 0);
-      lapsi_ = -1;
-    }
-    return tila_;
+  void Odota() {
+    if (saie_.joinable()) saie_.join();
   }
 
  private:
-  pid_t lapsi_ = -1;
-  int tila_ = 0;
+  std::thread saie_;
 };
 
 double Sekunteja(std::chrono::steady_clock::duration kesto) {
@@ -262,7 +260,7 @@ TEST_F(YhteinenLista, AnEndThatWaitsForTheLockReadsWhatTheHolderWrote) {
       toinen.Lopeta(0ms);
     });
     kopio.Lopeta(10s);
-    EXPECT_EQ(haltija.Odota(), 0);
+    haltija.Odota();
   }
   using M = std::pair<std::string, std::string>;
   EXPECT_EQ(Merkinnat(Tiedostossa()),

@@ -1,5 +1,6 @@
 // The best results window: which list it shows, how, and the list files'
 // names as the characters they are.
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -172,6 +173,20 @@ class UparhaatTest : public QObject {
     QVERIFY(ajo->dialogit.viestit.empty());
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
     QCOMPARE(tulokset->Solu(6, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+  }
+
+  // A line of a foreign file may be megabytes long: its cell gets the
+  // beginning, and the window shows at once and closes.
+  void pitkaRiviSolussa() {
+    Tila().IMParhaat[0] = std::string(50'000'000, 'x');
+    Tila().IMParhaat[1] = std::string(1'000'000, '9');
+    Tila().Sarja = srIM;
+    tulokset->Nayta();
+    QApplication::processEvents();
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" ") + QString(SolunMerkkeja, 'x'));
+    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" ") + QString(SolunMerkkeja, '9'));
+    QTest::mouseClick(Ohjain<QPushButton>(*tulokset, "SuljeButton"), Qt::LeftButton);
+    QVERIFY(!tulokset->isVisible());
   }
 
   // The grid is filled when the window turns visible, not while it stays so.

@@ -1,5 +1,5 @@
-#include "engine/Tiedostot.h"
-
+// The file work of the best lists on POSIX systems: the promises of
+// Tiedostot.h kept with open, fsync, rename and open-file-description locks.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <thread>
+
+#include "engine/Tiedostot.h"
 
 namespace nopsa {
 
@@ -80,23 +82,27 @@ bool LukitseKahva(int kahva) {
 
 }  // namespace
 
-TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut) {
+TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut,
+                       std::uintmax_t enintaan) {
   tavut.clear();
   // Not blocking, and only an ordinary file is read: a named pipe in the file's
   // place would stop the program at the open, a device would never end.
   const int kahva = open(tiedosto.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (kahva < 0) return ltEiAukea;
   struct stat tiedot {};
-  if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode)) {
+  if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode) ||
+      static_cast<std::uintmax_t>(tiedot.st_size) > enintaan) {
     close(kahva);
     return ltLukuvirhe;
   }
+  tavut.reserve(static_cast<std::size_t>(tiedot.st_size));
   char puskuri[65536];
   for (;;) {
     const ssize_t luettu = read(kahva, puskuri, sizeof puskuri);
     if (luettu == 0) break;
-    if (luettu < 0) {
-      if (errno == EINTR) continue;
+    // A file that grows while it is read is held to the same limit.
+    if (luettu < 0 || tavut.size() + static_cast<std::size_t>(luettu) > enintaan) {
+      if (luettu < 0 && errno == EINTR) continue;
       close(kahva);
       tavut.clear();
       return ltLukuvirhe;
@@ -173,7 +179,7 @@ TLukko::TLukko(const std::filesystem::path& tiedosto, std::chrono::milliseconds 
 }
 
 TLukko::~TLukko() {
-  if (kahva_ >= 0) close(kahva_);
+  if (Lukittu()) close(static_cast<int>(kahva_));
 }
 
 }  // namespace nopsa
