@@ -19,9 +19,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "SkriptattuSatunnainen.h"
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
+#include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"

@@ -19,7 +19,8 @@ namespace {
 // that lack them; the last one is on every Debian desktop.
 QStringList Perheet(const QString& perhe) {
   if (perhe == QLatin1String("MS Sans Serif"))
-    return {perhe, "Microsoft Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans", "DejaVu Sans"};
+    return {perhe,   "Microsoft Sans Serif", "Liberation Sans",
+            "Arial", "Nimbus Sans",          "DejaVu Sans"};
   if (perhe == QLatin1String("Times New Roman"))
     return {perhe, "Liberation Serif", "Nimbus Roman", "DejaVu Serif"};
   if (perhe == QLatin1String("Arial"))
@@ -82,7 +83,9 @@ void AsetaTavat(QWidget& ikkuna) {
 
 }  // namespace
 
-QFont OletusFontti() { return Fontti("MS Sans Serif", 11); }
+QFont OletusFontti() {
+  return Fontti("MS Sans Serif", 11);
+}
 
 QFont Fontti(const QString& perhe, int pikselit, bool lihava, bool kursiivi) {
   QFont fontti;
@@ -114,7 +117,9 @@ void TLomake::Nayta() {
   activateWindow();
 }
 
-void TLomake::Sulje() { close(); }
+void TLomake::Sulje() {
+  close();
+}
 
 void TLomake::setVisible(bool nakyvissa) {
   // Centred before the first showing, so it never appears elsewhere first.
@@ -132,7 +137,9 @@ void TLomake::AsetaKehys(TKehys kehys, bool paalimmaisena) {
   setWindowFlags(liput);
 }
 
-void TLomake::AsetaAsiakaskoko(int leveys, int korkeus) { setFixedSize(leveys, korkeus); }
+void TLomake::AsetaAsiakaskoko(int leveys, int korkeus) {
+  setFixedSize(leveys, korkeus);
+}
 
 void TLomake::showEvent(QShowEvent* tapahtuma) {
   QWidget::showEvent(tapahtuma);

@@ -46,12 +46,12 @@ QFont Fontti(const QString& perhe, int pikselit, bool lihava = false, bool kursi
 
 // The frame of a window and the buttons of its title bar.
 enum TKehys {
-  keKiintea,            // fixed single border, close box
-  keKiinteaPienennys,   // fixed single border, minimise and close boxes
-  keDialogi,            // fixed dialog border, close box
-  keDialogiPienennys,   // fixed dialog border, minimise and close boxes
-  keMuutettava,         // resizable, with minimise, maximise and close boxes
-  keEiPainikkeita,      // fixed dialog border, no title-bar buttons at all
+  keKiintea,           // fixed single border, close box
+  keKiinteaPienennys,  // fixed single border, minimise and close boxes
+  keDialogi,           // fixed dialog border, close box
+  keDialogiPienennys,  // fixed dialog border, minimise and close boxes
+  keMuutettava,        // resizable, with minimise, maximise and close boxes
+  keEiPainikkeita,     // fixed dialog border, no title-bar buttons at all
 };
 
 class TLomake : public QWidget {

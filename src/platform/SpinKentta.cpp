@@ -40,7 +40,8 @@ bool SallittuMerkki(QChar merkki) {
 // Ctrl or Alt held is a command, not typing.
 bool Hylattava(const QKeyEvent& nappain) {
   if (nappain.key() == Qt::Key_Return || nappain.key() == Qt::Key_Enter) return true;
-  if (nappain.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (nappain.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return false;
   const QString teksti = nappain.text();
   return std::any_of(teksti.begin(), teksti.end(), [](QChar merkki) {
     return merkki.unicode() >= 0x20 && merkki.unicode() != 0x7f && !SallittuMerkki(merkki);
@@ -59,24 +60,34 @@ int TSpinKentta::Arvo() const {
   return luku ? Rajaa(*luku) : minimi_;
 }
 
-void TSpinKentta::AsetaArvo(int arvo) { AsetaTeksti(QString::number(Rajaa(arvo))); }
+void TSpinKentta::AsetaArvo(int arvo) {
+  AsetaTeksti(QString::number(Rajaa(arvo)));
+}
 
 int TSpinKentta::Rajaa(long long arvo) const {
   return static_cast<int>(std::clamp<long long>(arvo, minimi_, maksimi_));
 }
 
-QString TSpinKentta::Teksti() const { return lineEdit()->text(); }
+QString TSpinKentta::Teksti() const {
+  return lineEdit()->text();
+}
 
-void TSpinKentta::AsetaTeksti(const QString& teksti) { lineEdit()->setText(teksti); }
+void TSpinKentta::AsetaTeksti(const QString& teksti) {
+  lineEdit()->setText(teksti);
+}
 
 void TSpinKentta::AsetaRajat(int minimi, int maksimi) {
   minimi_ = minimi;
   maksimi_ = std::max(minimi, maksimi);
 }
 
-void TSpinKentta::setMinimum(int minimi) { AsetaRajat(minimi, std::max(minimi, maksimi_)); }
+void TSpinKentta::setMinimum(int minimi) {
+  AsetaRajat(minimi, std::max(minimi, maksimi_));
+}
 
-void TSpinKentta::setMaximum(int maksimi) { AsetaRajat(std::min(minimi_, maksimi), maksimi); }
+void TSpinKentta::setMaximum(int maksimi) {
+  AsetaRajat(std::min(minimi_, maksimi), maksimi);
+}
 
 void TSpinKentta::stepBy(int askeleet) {
   AsetaArvo(Rajaa(static_cast<long long>(Arvo()) + askeleet));

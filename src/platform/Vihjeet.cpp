@@ -41,6 +41,8 @@ void TVihjeKytkin::Nayta(const TVihje& vihje) const {
   vihje.ohjain->setToolTip(nakyvissa_ ? vihje.teksti : QString());
 }
 
-void EstaVihje(QWidget& ohjain) { ohjain.installEventFilter(new TVihjeenEsto(&ohjain)); }
+void EstaVihje(QWidget& ohjain) {
+  ohjain.installEventFilter(new TVihjeenEsto(&ohjain));
+}
 
 }  // namespace nopsa

@@ -75,12 +75,15 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   Kello->setInterval(1000);
 
   KytkeSuojattuna(Kello, &QTimer::timeout, this, &TKysymysForm::KelloTimer);
-  KytkeSuojattuna(ui->SeuraavaBitBtn, &QPushButton::clicked, this, &TKysymysForm::SeuraavaBitBtnClick);
-  KytkeSuojattuna(ui->SpeedButton1, &QPushButton::clicked, this, &TKysymysForm::SeuraavaBitBtnClick);
+  KytkeSuojattuna(ui->SeuraavaBitBtn, &QPushButton::clicked, this,
+                  &TKysymysForm::SeuraavaBitBtnClick);
+  KytkeSuojattuna(ui->SpeedButton1, &QPushButton::clicked, this,
+                  &TKysymysForm::SeuraavaBitBtnClick);
   KytkeSuojattuna(ui->SuljeBitBtn, &QPushButton::clicked, this, &TKysymysForm::SuljeBitBtnClick);
-  KytkeSuojattuna(ui->SpinButton1, &TSpinPainike::YlosNapsautettu, this, &TKysymysForm::SpinButton1UpClick);
+  KytkeSuojattuna(ui->SpinButton1, &TSpinPainike::YlosNapsautettu, this,
+                  &TKysymysForm::SpinButton1UpClick);
   KytkeSuojattuna(ui->SpinButton1, &TSpinPainike::AlasNapsautettu, this,
-          &TKysymysForm::SpinButton1DownClick);
+                  &TKysymysForm::SpinButton1DownClick);
   // Only a change to another item counts; clicking the selected one changes nothing.
   KytkeSuojattuna(askeleet_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
     if (!valittu) return;

@@ -1,8 +1,8 @@
 #include "setup/Ulaji.h"
 
-#include "setup/Uparhaat.h"
 #include "platform/Sovellus.h"
 #include "question/Ukysymys.h"
+#include "setup/Uparhaat.h"
 #include "ui_Ulaji.h"
 
 namespace nopsa {

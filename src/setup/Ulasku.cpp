@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QRadioButton>
 
-#include "setup/Uparhaat.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"
+#include "setup/Uparhaat.h"
 #include "ui_Ulasku.h"
 
 namespace nopsa {
@@ -32,16 +32,18 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   ui->AikaSpinEdit, ui->MalliButton});
   for (TSpinKentta* kentta : numerot_) EstaVihje(*kentta);
 
-  ryhmaanTulo_ = KytkeSuojattuna(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
+  ryhmaanTulo_ =
+      KytkeSuojattuna(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
   KytkeSuojattuna(&laji_, &QButtonGroup::idToggled, this, [this](int, bool valittu) {
     if (valittu) LajiGroupBoxClick();
   });
   for (int k = 1; k <= Operandeja; ++k) {
     // toggled, not clicked: a box that NaytaAsetukset ticks must run the handler too.
     KytkeSuojattuna(desimaalit_[k - 1], &QCheckBox::toggled, this,
-            [this, k] { LukuDesimaaliCBoxClick(k); });
+                    [this, k] { LukuDesimaaliCBoxClick(k); });
   }
-  KytkeSuojattuna(ui->VLAlleNollaCBox, &QCheckBox::toggled, this, &TLaskuForm::VLAlleNollaCBoxClick);
+  KytkeSuojattuna(ui->VLAlleNollaCBox, &QCheckBox::toggled, this,
+                  &TLaskuForm::VLAlleNollaCBoxClick);
   KytkeSuojattuna(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
   KytkeSuojattuna(ui->OhjeCBox, &QCheckBox::toggled, this, &TLaskuForm::OhjeCBoxClick);
   KytkeSuojattuna(ui->MalliButton, &QPushButton::clicked, this, &TLaskuForm::MalliButtonClick);

@@ -2,6 +2,8 @@
 // About window and the end. Every run gets its own list folder, a dialog
 // recorder and a random source that draws zeros, so the sample question and
 // every IM addition are 0 + 0 + 0.
+#include <private/qguiapplication_p.h>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -19,7 +21,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-#include <private/qguiapplication_p.h>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -30,8 +31,8 @@
 #include "KokoOhjelma.h"
 #include "ListaViestit.h"
 #include "QtDialogiTallentaja.h"
-#include "Tavut.h"
 #include "SkriptattuSatunnainen.h"
+#include "Tavut.h"
 #include "app/Kaynnistys.h"
 #include "app/Paaikkuna.h"
 #include "app/Saavutettavuus.h"
@@ -40,7 +41,6 @@
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
-#include "setup/Uparhaat.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
@@ -50,6 +50,7 @@
 #include "question/Uluku.h"
 #include "setup/Ulaji.h"
 #include "setup/Ulasku.h"
+#include "setup/Uparhaat.h"
 
 namespace nopsa {
 namespace {

@@ -26,7 +26,6 @@
 #include "app/Saavutettavuus.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
-#include "setup/Uparhaat.h"
 #include "platform/QtDialogit.h"
 #include "platform/Ruudunlukija.h"
 #include "platform/SpinKentta.h"
@@ -34,6 +33,7 @@
 #include "practice/Ualkeet.h"
 #include "question/Ukysymys.h"
 #include "question/Uluku.h"
+#include "setup/Uparhaat.h"
 
 using namespace nopsa;
 

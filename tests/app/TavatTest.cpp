@@ -12,10 +12,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
-#include "KirjaavaSovellus.h"
 #include "app/Kaynnistys.h"
 #include "engine/Numerot.h"
 #include "platform/Lomake.h"

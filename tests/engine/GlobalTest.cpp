@@ -1,6 +1,6 @@
-#include "engine/Global.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Global.h"
 
 namespace nopsa {
 namespace {
@@ -13,7 +13,8 @@ TEST(ExerciseState, StartsEmptyAndDefaultDigitsLoad) {
   const std::uint8_t odotettu[5][6] = {
       {}, {0, 1, 1, 1, 0, 0}, {0, 1, 1, 1, 0, 0}, {0, 1, 1, 0, 0, 0}, {0, 1, 1, 0, 0, 0}};
   for (int laji = 1; laji <= 4; ++laji)
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(tila.Numeroita[laji][k], odotettu[laji][k]) << laji << "," << k;
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(tila.Numeroita[laji][k], odotettu[laji][k]) << laji << "," << k;
 }
 
 TEST(ExerciseState, ResetsTouchOnlyTheirFields) {

@@ -729,7 +729,9 @@ struct TNakyma {
   bool tv;  // the TV list is shown
 };
 
-void PrintTo(const TNakyma& nakyma, std::ostream* virta) { *virta << nakyma.nimi; }
+void PrintTo(const TNakyma& nakyma, std::ostream* virta) {
+  *virta << nakyma.nimi;
+}
 
 class ShownList : public ::testing::TestWithParam<TNakyma> {};
 
@@ -752,11 +754,11 @@ TEST_P(ShownList, ChosenBySeriesKindAndCompletedWhenShort) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parhaat, ShownList,
-    ::testing::Values(
-        TNakyma{"TV", srTV, "Tasaisesti vaikeutuvien tehtävien parhaat tulokset", true},
-        TNakyma{"IM", srIM, "Itse määriteltävien tehtävien parhaat tulokset", false},
-        TNakyma{"Drill", srKerto, "Parhaat tulokset", false},
-        TNakyma{"NoneChosen", srEiValittu, "Parhaat tulokset", false}),
+    ::testing::Values(TNakyma{"TV", srTV, "Tasaisesti vaikeutuvien tehtävien parhaat tulokset",
+                              true},
+                      TNakyma{"IM", srIM, "Itse määriteltävien tehtävien parhaat tulokset", false},
+                      TNakyma{"Drill", srKerto, "Parhaat tulokset", false},
+                      TNakyma{"NoneChosen", srEiValittu, "Parhaat tulokset", false}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 }  // namespace

@@ -98,11 +98,21 @@ void QtDialogitTest::nimiKysely() {
 
     Kirjoita(kentta, kirjoitettu);
     switch (vastaus) {
-      case vaEnter: QTest::keyClick(kentta, Qt::Key_Return); break;
-      case vaOK: QTest::mouseClick(okPainike, Qt::LeftButton); break;
-      case vaEsc: QTest::keyClick(kentta, Qt::Key_Escape); break;
-      case vaCancel: QTest::mouseClick(cancelPainike, Qt::LeftButton); break;
-      case vaSulje: ikkuna.close(); break;
+      case vaEnter:
+        QTest::keyClick(kentta, Qt::Key_Return);
+        break;
+      case vaOK:
+        QTest::mouseClick(okPainike, Qt::LeftButton);
+        break;
+      case vaEsc:
+        QTest::keyClick(kentta, Qt::Key_Escape);
+        break;
+      case vaCancel:
+        QTest::mouseClick(cancelPainike, Qt::LeftButton);
+        break;
+      case vaSulje:
+        ikkuna.close();
+        break;
     }
   });
   nopsa::TQtDialogit dialogit;

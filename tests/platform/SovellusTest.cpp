@@ -15,7 +15,9 @@
 
 namespace {
 
-nopsa::testi::TKirjaavaSovellus& Sovellus() { return nopsa::testi::TKirjaavaSovellus::Nykyinen(); }
+nopsa::testi::TKirjaavaSovellus& Sovellus() {
+  return nopsa::testi::TKirjaavaSovellus::Nykyinen();
+}
 
 }  // namespace
 

@@ -77,21 +77,34 @@ void SpinKenttaTest::kirjoitus_data() {
   QTest::addColumn<int>("arvo");
   QTest::addColumn<QString>("tekstiFokuksenJalkeen");
 
-  QTest::addRow("in range") << 0 << 5 << "2" << "2" << 0 << 2 << "2";
-  QTest::addRow("above range") << 0 << 5 << "150" << "150" << 0 << 5 << "5";
-  QTest::addRow("below range") << 1 << 300 << "0" << "0" << 0 << 1 << "1";
-  QTest::addRow("negative below") << 0 << 5 << "-3" << "-3" << 0 << 0 << "0";
-  QTest::addRow("beyond int") << 1 << 300 << "99999999999999" << "99999999999999" << 0 << 300
-                              << "300";
-  QTest::addRow("plus sign kept") << 0 << 5 << "+3" << "+3" << 0 << 3 << "+3";
-  QTest::addRow("empty reads minimum") << 1 << 300 << "" << "" << 0 << 1 << "";
-  QTest::addRow("lone sign") << 0 << 5 << "-" << "-" << 0 << 0 << "-";
-  QTest::addRow("decimal reads minimum") << 1 << 300 << "1,5" << "1,5" << 0 << 1 << "1,5";
-  QTest::addRow("sign after digit") << 0 << 5 << "3-" << "3-" << 0 << 0 << "3-";
-  QTest::addRow("letters refused") << 0 << 5 << "abc" << "" << 3 << 0 << "";
-  QTest::addRow("letter between digits") << 0 << 5 << "1a2" << "12" << 1 << 5 << "5";
-  QTest::addRow("other separator refused") << 0 << 5 << "1.5" << "15" << 1 << 5 << "5";
-  QTest::addRow("space refused") << 0 << 5 << " 4" << "4" << 1 << 4 << "4";
+  QTest::addRow("in range") << 0 << 5 << "2"
+                            << "2" << 0 << 2 << "2";
+  QTest::addRow("above range") << 0 << 5 << "150"
+                               << "150" << 0 << 5 << "5";
+  QTest::addRow("below range") << 1 << 300 << "0"
+                               << "0" << 0 << 1 << "1";
+  QTest::addRow("negative below") << 0 << 5 << "-3"
+                                  << "-3" << 0 << 0 << "0";
+  QTest::addRow("beyond int") << 1 << 300 << "99999999999999"
+                              << "99999999999999" << 0 << 300 << "300";
+  QTest::addRow("plus sign kept") << 0 << 5 << "+3"
+                                  << "+3" << 0 << 3 << "+3";
+  QTest::addRow("empty reads minimum") << 1 << 300 << ""
+                                       << "" << 0 << 1 << "";
+  QTest::addRow("lone sign") << 0 << 5 << "-"
+                             << "-" << 0 << 0 << "-";
+  QTest::addRow("decimal reads minimum") << 1 << 300 << "1,5"
+                                         << "1,5" << 0 << 1 << "1,5";
+  QTest::addRow("sign after digit") << 0 << 5 << "3-"
+                                    << "3-" << 0 << 0 << "3-";
+  QTest::addRow("letters refused") << 0 << 5 << "abc"
+                                   << "" << 3 << 0 << "";
+  QTest::addRow("letter between digits") << 0 << 5 << "1a2"
+                                         << "12" << 1 << 5 << "5";
+  QTest::addRow("other separator refused") << 0 << 5 << "1.5"
+                                           << "15" << 1 << 5 << "5";
+  QTest::addRow("space refused") << 0 << 5 << " 4"
+                                 << "4" << 1 << 4 << "4";
 }
 
 void SpinKenttaTest::kirjoitus() {
@@ -168,9 +181,9 @@ void SpinKenttaTest::nuolipainikkeet() {
   asetelma.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
   asetelma.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
   const QRect ylos = kentta_->style()->subControlRect(QStyle::CC_SpinBox, &asetelma,
-                                                       QStyle::SC_SpinBoxUp, kentta_);
+                                                      QStyle::SC_SpinBoxUp, kentta_);
   const QRect alas = kentta_->style()->subControlRect(QStyle::CC_SpinBox, &asetelma,
-                                                       QStyle::SC_SpinBoxDown, kentta_);
+                                                      QStyle::SC_SpinBoxDown, kentta_);
   QTest::mouseClick(kentta_, Qt::LeftButton, {}, ylos.center());
   QCOMPARE(kentta_->Arvo(), 31);
   QTest::mouseClick(kentta_, Qt::LeftButton, {}, alas.center());

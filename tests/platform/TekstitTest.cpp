@@ -18,7 +18,9 @@ class TekstitTest : public QObject {
   void desimaalierotin();
 };
 
-void TekstitTest::cleanup() { nopsa::AsetaDesimaalierotin('.'); }
+void TekstitTest::cleanup() {
+  nopsa::AsetaDesimaalierotin('.');
+}
 
 void TekstitTest::cp1252_data() {
   QTest::addColumn<QString>("teksti");

@@ -69,7 +69,9 @@ void VihjeetTest::init() {
   nopsa::EstaVihje(*kentta);
 }
 
-void VihjeetTest::cleanup() { ikkuna_.reset(); }
+void VihjeetTest::cleanup() {
+  ikkuna_.reset();
+}
 
 void VihjeetTest::kytkin_data() {
   QTest::addColumn<QString>("ohjain");

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "QtDialogiTallentaja.h"
-#include "SkriptattuSatunnainen.h"
 #include "Kuvakaappaus.h"
 #include "Ohjain.h"
+#include "QtDialogiTallentaja.h"
+#include "SkriptattuSatunnainen.h"
 #include "platform/Ikkunat.h"
 #include "platform/SpinKentta.h"
 #include "practice/Ualkeet.h"
@@ -61,8 +61,8 @@ void UalkeetTest::init() {
   // A window repaints whenever the event loop lets it, and each paint draws
   // colours: a test scripts the draws of the steps it takes, and any other
   // draw still gets a value.
-  satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>(
-      testi::TSkriptattuSatunnainen::Siemenesta(1));
+  satunnainen_ =
+      std::make_unique<testi::TSkriptattuSatunnainen>(testi::TSkriptattuSatunnainen::Siemenesta(1));
   dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
   ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, ".");
   ohjelma_->Tila.KelloKaytossa = true;

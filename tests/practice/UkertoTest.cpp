@@ -5,10 +5,10 @@
 #include <QTest>
 #include <memory>
 
-#include "QtDialogiTallentaja.h"
-#include "SkriptattuSatunnainen.h"
 #include "Kuvakaappaus.h"
 #include "Ohjain.h"
+#include "QtDialogiTallentaja.h"
+#include "SkriptattuSatunnainen.h"
 #include "platform/Ikkunat.h"
 #include "platform/SpinKentta.h"
 #include "practice/Ukerto.h"

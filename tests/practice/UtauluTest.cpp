@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "QtDialogiTallentaja.h"
 #include "Kuvakaappaus.h"
+#include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "platform/Ikkunat.h"
 #include "practice/Utaulu.h"

@@ -18,11 +18,11 @@
 #include <memory>
 #include <optional>
 
-#include "NakyvaVihje.h"
-#include "Ohjain.h"
 #include "Erotin.h"
 #include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
+#include "NakyvaVihje.h"
+#include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Numerot.h"
@@ -156,7 +156,9 @@ void KysymysFormTest::Kirjoita(const QString& teksti) {
     QTest::keyClicks(edit, teksti);
 }
 
-void KysymysFormTest::Enter() { QTest::keyClick(K<QLineEdit>("VastausEdit"), Qt::Key_Return); }
+void KysymysFormTest::Enter() {
+  QTest::keyClick(K<QLineEdit>("VastausEdit"), Qt::Key_Return);
+}
 
 void KysymysFormTest::Vastaa(const QString& teksti) {
   Kirjoita(teksti);
@@ -220,7 +222,7 @@ void KysymysFormTest::tabOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   QCOMPARE(kaydyt, (QStringList{"VastausEdit", "SpinButton1", "SpeedButton1", "VastausRadioGroup1",
-                               "SeuraavaBitBtn", "SuljeBitBtn", "OhjeCBox", "VastausEdit"}));
+                                "SeuraavaBitBtn", "SuljeBitBtn", "OhjeCBox", "VastausEdit"}));
 
   // Inside the step choice the arrow keys move the selection, and Tab then
   // leaves from the item now selected.
@@ -255,11 +257,22 @@ void KysymysFormTest::enterChecksTheTypedText_data() {
   QTest::addColumn<QString>("merkinta");
   QTest::addColumn<QString>("ruutuun");
   QTest::addColumn<QString>("antamasi");
-  QTest::addRow("empty counts as 0") << '.' << "" << "Oikein" << "0" << "0";
-  QTest::addRow("abc counts as 0") << '.' << "abc" << "Oikein" << "0" << "0";
-  QTest::addRow("wrong stays typed") << '.' << "5" << QString::fromUtf8("Väärin") << "5" << "5";
-  QTest::addRow("full stop in comma locale") << ',' << "2.5" << "Oikein" << "0" << "0";
-  QTest::addRow("comma in comma locale") << ',' << "12,4" << QString::fromUtf8("Väärin") << "12,4" << "12";
+  QTest::addRow("empty counts as 0") << '.' << ""
+                                     << "Oikein"
+                                     << "0"
+                                     << "0";
+  QTest::addRow("abc counts as 0") << '.' << "abc"
+                                   << "Oikein"
+                                   << "0"
+                                   << "0";
+  QTest::addRow("wrong stays typed") << '.' << "5" << QString::fromUtf8("Väärin") << "5"
+                                     << "5";
+  QTest::addRow("full stop in comma locale") << ',' << "2.5"
+                                             << "Oikein"
+                                             << "0"
+                                             << "0";
+  QTest::addRow("comma in comma locale") << ',' << "12,4" << QString::fromUtf8("Väärin") << "12,4"
+                                         << "12";
 }
 
 void KysymysFormTest::enterChecksTheTypedText() {
@@ -295,7 +308,8 @@ void KysymysFormTest::tvSeriesEndsAndStartsAgain() {
   QCOMPARE(Teksti("KysymysLabel"), QString("Vastasit jo kaikkiin kysymyksiin."));
   QCOMPARE(K<QPushButton>("SeuraavaBitBtn")->text(), QString("&Uudelleen"));
   QCOMPARE(Teksti("VanhaKysymysLabel"), QString("3. Paljonko on 0 + 0 ?"));
-  QCOMPARE(dialogit_->OtaViestit(), (std::vector<std::string>{"Pistemäärällä 2 pääsit sijaluvulle 1."}));
+  QCOMPARE(dialogit_->OtaViestit(),
+           (std::vector<std::string>{"Pistemäärällä 2 pääsit sijaluvulle 1."}));
   QCOMPARE(K<QProgressBar>("VastausGauge")->text(), QString("100%"));
 
   QTest::mouseClick(K<QPushButton>("SpeedButton1"), Qt::LeftButton);
@@ -387,7 +401,7 @@ void KysymysFormTest::gaugeShowsZeroWithNoTimeAllowed() {
   auto* mittari = K<QProgressBar>("VastausGauge");
   QCOMPARE(mittari->text(), QString("0%"));
   QVERIFY(mittari->maximum() > mittari->minimum());  // no busy bar
-  kysymys_->KelloTimer();  // the time is up at once
+  kysymys_->KelloTimer();                            // the time is up at once
   QCOMPARE(Teksti("KysymysLabel"), QString("2. Paljonko on 0 + 0 + 0 ?"));
   QCOMPARE(mittari->text(), QString("0%"));
 }
@@ -396,7 +410,8 @@ void KysymysFormTest::brokenListThroughEnterGivesTheMessage() {
   AloitaTV();
   ohjelma_->Tila.TVParhaat[1] = "abc";
   Vastaa("5");
-  QCOMPARE(dialogit_->OtaViestit(), (std::vector<std::string>{"Vastaus ei ollut kelvollinen numero."}));
+  QCOMPARE(dialogit_->OtaViestit(),
+           (std::vector<std::string>{"Vastaus ei ollut kelvollinen numero."}));
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("0"));
   QCOMPARE(ohjelma_->Tila.Vastaus, Reaali{0});
   QCOMPARE(K<QPushButton>("SeuraavaBitBtn")->text(), QString("&Uudelleen"));
@@ -473,7 +488,8 @@ void KysymysFormTest::stepChoiceSurvivesANewSeries() {
   QVERIFY(kymmenen->isChecked());
   QTest::keyClick(edit, Qt::Key_Up);
   QCOMPARE(edit->text(), QString("1"));
-  QTest::mouseClick(kymmenen, Qt::LeftButton, {}, valintaympyra);  // already selected: nothing changes
+  QTest::mouseClick(kymmenen, Qt::LeftButton, {},
+                    valintaympyra);  // already selected: nothing changes
   QTest::keyClick(edit, Qt::Key_Up);
   QCOMPARE(edit->text(), QString("2"));
   QTest::keyClick(edit, Qt::Key_PageUp);
@@ -522,13 +538,16 @@ void KysymysFormTest::spinButtonWithTheKeyboard() {
 
 void KysymysFormTest::hintsFollowTheCheckBox() {
   AloitaTV();
-  const QString ohjeenVihje = QString::fromUtf8("Rastita jos haluat muista kontrolleista tämänkaltaisia vihjeitä");
-  const QString osanVihje = QString::fromUtf8("Tässä osassa on vastattua kysymystä koskevaa tietoa");
+  const QString ohjeenVihje =
+      QString::fromUtf8("Rastita jos haluat muista kontrolleista tämänkaltaisia vihjeitä");
+  const QString osanVihje =
+      QString::fromUtf8("Tässä osassa on vastattua kysymystä koskevaa tietoa");
   QCOMPARE(testi::NakyvaVihje(*K<QLineEdit>("VastausEdit")), QString());
   QCOMPARE(testi::NakyvaVihje(*K<QLabel>("VanhaVastausLabel")), QString());
   QCOMPARE(testi::NakyvaVihje(*K<QCheckBox>("OhjeCBox")), ohjeenVihje);
   QTest::mouseClick(K<QCheckBox>("OhjeCBox"), Qt::LeftButton);
-  QCOMPARE(testi::NakyvaVihje(*K<QLineEdit>("VastausEdit")).left(24), QString("Muuta kirjoittamalla, hi"));
+  QCOMPARE(testi::NakyvaVihje(*K<QLineEdit>("VastausEdit")).left(24),
+           QString("Muuta kirjoittamalla, hi"));
   QCOMPARE(testi::NakyvaVihje(*K<QToolButton>("YlaPuolisko")),
            QString::fromUtf8("Näitä napsauttamalla vastaus muuttuu alla valitun luvun verran"));
   QCOMPARE(testi::NakyvaVihje(*K<QLabel>("VanhaVastausLabel")), osanVihje);

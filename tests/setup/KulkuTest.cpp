@@ -12,10 +12,10 @@
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
-#include "setup/Uparhaat.h"
 #include "question/Ukysymys.h"
 #include "question/Uluku.h"
 #include "setup/Ulasku.h"
+#include "setup/Uparhaat.h"
 
 using namespace nopsa;
 using namespace nopsa::testi;

@@ -9,9 +9,9 @@
 #include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "engine/Numerot.h"
-#include "setup/Uparhaat.h"
 #include "question/Ukysymys.h"
 #include "setup/Ulaji.h"
+#include "setup/Uparhaat.h"
 
 using namespace nopsa;
 using namespace nopsa::testi;

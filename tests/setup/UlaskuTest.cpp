@@ -11,13 +11,13 @@
 
 #include "Erotin.h"
 #include "IkkunaTestiApu.h"
+#include "app/Kaynnistys.h"
 #include "engine/Numerot.h"
-#include "setup/Uparhaat.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"
 #include "setup/Asetukset.h"
-#include "app/Kaynnistys.h"
 #include "setup/Ulasku.h"
+#include "setup/Uparhaat.h"
 
 using namespace nopsa;
 using namespace nopsa::testi;

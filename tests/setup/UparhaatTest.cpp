@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "IkkunaTestiApu.h"
+#include "app/Kaynnistys.h"
 #include "engine/Parhaat.h"
 #include "setup/Uparhaat.h"
-#include "app/Kaynnistys.h"
 
 using namespace nopsa;
 using namespace nopsa::testi;
