@@ -2,11 +2,17 @@
 // results, and whichever ends last must keep the other's.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <chrono>
 #include <functional>
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "DialogiTallentaja.h"
@@ -210,14 +216,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the lock
 
-// The other copy: a thread that takes the lock through a handle of its own,
-// holds it for a while and then does its work under it. A lock held through
-// one handle keeps out every other handle, also in the same process.
+// The other copy: it takes the lock through a handle of its own, holds it for
+// a while and then does its work under it. Where the system has fork it is
+// another process, as a second copy of the program is; on Windows a thread,
+// since a lock held through one handle keeps out every other handle there,
+// also in the same process.
 class TLukonHaltija {
  public:
   TLukonHaltija(
       const fs::path& tiedosto, std::chrono::milliseconds pito,
       const std::function<void()>& tyo = [] {}) {
+#ifdef _WIN32
     std::promise<bool> lupaus;
     std::future<bool> lukittu = lupaus.get_future();
     saie_ = std::thread([tiedosto, pito, tyo, lupaus = std::move(lupaus)]() mutable {
@@ -231,17 +240,50 @@ class TLukonHaltija {
       saie_.join();
       throw std::runtime_error("the other copy did not take the lock");
     }
+#else
+    int putki[2];
+    if (pipe(putki) != 0) throw std::runtime_error("pipe failed");
+    lapsi_ = fork();
+    if (lapsi_ < 0) throw std::runtime_error("fork failed");
+    if (lapsi_ == 0) {
+      close(putki[0]);
+      const TLukko lukko(tiedosto, 0ms);
+      if (!lukko.Lukittu()) _exit(2);
+      if (write(putki[1], "k", 1) != 1) _exit(3);
+      std::this_thread::sleep_for(pito);
+      tyo();
+      _exit(0);
+    }
+    close(putki[1]);
+    char merkki = 0;
+    const bool lukittu = read(putki[0], &merkki, 1) == 1;
+    close(putki[0]);
+    if (!lukittu) {
+      Odota();
+      throw std::runtime_error("the other copy did not take the lock");
+    }
+#endif
   }
-  ~TLukonHaltija() { Odota(); }
+  ~TLukonHaltija() {
+    Odota();
+  }
   TLukonHaltija(const TLukonHaltija&) = delete;
   TLukonHaltija& operator=(const TLukonHaltija&) = delete;
 
   void Odota() {
+#ifdef _WIN32
     if (saie_.joinable()) saie_.join();
+#else
+    if (lapsi_ > 0) waitpid(std::exchange(lapsi_, -1), nullptr, 0);
+#endif
   }
 
  private:
+#ifdef _WIN32
   std::thread saie_;
+#else
+  pid_t lapsi_ = -1;
+#endif
 };
 
 double Sekunteja(std::chrono::steady_clock::duration kesto) {
