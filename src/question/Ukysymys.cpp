@@ -143,7 +143,7 @@ void TKysymysForm::SeuraavaBitBtnClick() {
 
 void TKysymysForm::KirjoitaJaKuuluta(const TNaytettava& naytettava) {
   Kirjoita(naytettava);
-  kuuluttaja_->Kuuluta(Utf8sta(SarjanKuulutus(naytettava, ohjelma_.Tila.Sarja)));
+  kuuluttaja_->Kuuluta(Utf8sta(SarjanKuulutus(naytettava, kulku_.SarjanTila().Sarja)));
 }
 
 void TKysymysForm::KelloTimer() {
