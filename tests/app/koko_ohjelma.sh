@@ -84,16 +84,20 @@ virhe() {
 }
 
 # --- the X server -----------------------------------------------------------
-# Xvfb picks a free display and writes its number once it takes connections.
-# Two servers that start at the same moment can both pick one display, so the
-# tests running side by side start theirs one at a time (the lock is let go
-# once the display is ready, below).
+# Each run takes a display number of its own, the first that no server holds.
+# Xvfb is not left to find one itself (-displayfd): looking, it removes the
+# socket of every display in use that it passes, and a server running beside
+# it then takes no more connections. The tests running side by side choose
+# theirs one at a time, under a lock that is let go once the display answers.
 aloita_xvfb() {
   exec 9>"$xvfb_lukko"
   flock 9
-  : >"$kansio/naytto"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$kansio/naytto" 9>&- \
-    >"$kansio/xvfb.log" 2>&1 &
+  local numero=10
+  while [ -e "/tmp/.X$numero-lock" ] || [ -e "/tmp/.X11-unix/X$numero" ]; do
+    numero=$((numero + 1))
+  done
+  echo "$numero" >"$kansio/naytto"
+  Xvfb ":$numero" -screen 0 1024x768x24 -nolisten tcp 9>&- >"$kansio/xvfb.log" 2>&1 &
   xvfb_pid=$!
 }
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -171,13 +175,15 @@ vastaa() {
   odota "window $(rooli "$w") to show the answer" muuttuu "$w" "$ennen"
 }
 
-naytto_valmis() { [ -s "$kansio/naytto" ] && [ "$(tail -c 1 "$kansio/naytto" | od -An -c | tr -d ' ')" = '\n' ]; }
-# A server of another run on this machine, outside the lock, can still take
-# the display's socket away; such a display is given up for a new one.
 naytto_vastaa() { xwininfo -root -display ":$(cat "$kansio/naytto")" >/dev/null 2>&1; }
+# A server that cannot start (its number taken meanwhile by a run outside the
+# lock) is given up for the next number.
 for yritys in 1 2 3; do
   aloita_xvfb
-  odota "Xvfb to start" naytto_valmis
+  loppu=$((SECONDS + raja))
+  while ! naytto_vastaa && kill -0 "$xvfb_pid" 2>/dev/null && [ $SECONDS -lt $loppu ]; do
+    sleep 0.05
+  done
   exec 9>&-
   naytto_vastaa && break
   [ "$yritys" -lt 3 ] || virhe "no display answers"
@@ -394,15 +400,16 @@ toiminnot() {
   echo "all four activities answered"
 }
 
-# The first TV question of a fresh run is 0 + 0; "0" then "1" ends the series
-# with 1 point, which reaches the default list: the name query comes up.
+# The first TV question of a fresh run is 0 + 0; "0" then "999" (more than two
+# small numbers make) ends the series with 1 point, which reaches the default
+# list: the name query comes up.
 tv_tulokseen() {
   nappaa alt+t
   odota_fokus LaskuLajiForm
   nappaa alt+j
   odota_fokus KysymysForm
   nappaa ctrl+a 0 Return
-  nappaa ctrl+a 1 Return
+  nappaa ctrl+a 9 9 9 Return
 }
 
 # A list of the default entries with one "(+) " entry of 1 point at the top.
@@ -485,7 +492,7 @@ lopetus() {
       nappaa alt+j
       odota_fokus KysymysForm
       nappaa ctrl+a 0 Return
-      nappaa ctrl+a 1 Tab Tab space
+      nappaa ctrl+a 9 9 9 Tab Tab space
       odota_laatikko >/dev/null
       pysayta SIGTERM
       ;;
