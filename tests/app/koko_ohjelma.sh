@@ -97,7 +97,9 @@ aloita_xvfb() {
     numero=$((numero + 1))
   done
   echo "$numero" >"$kansio/naytto"
-  Xvfb ":$numero" -screen 0 1024x768x24 -nolisten tcp 9>&- >"$kansio/xvfb.log" 2>&1 &
+  # -noreset: an X server resets when its last client goes, and a program that
+  # connects in that moment is turned away; the checks' own tools come and go.
+  Xvfb ":$numero" -screen 0 1024x768x24 -nolisten tcp -noreset 9>&- >"$kansio/xvfb.log" 2>&1 &
   xvfb_pid=$!
 }
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -194,9 +196,25 @@ export DISPLAY
 
 # --- the program ------------------------------------------------------------
 cp "$ohjelma" "$kansio/nopsa"
+# The program has a window of its own on the display, or has ended.
+kaynnistynyt() {
+  ! kill -0 "$nopsa_pid" 2>/dev/null || [ -n "$(xdotool search --pid "$nopsa_pid" 2>/dev/null)" ]
+}
+# Starts the program and waits until it is on the display. Now and then, on a
+# loaded machine, a display that has just answered turns a new program away
+# ("could not connect to display"); the program is then started once more.
 kaynnista() {
-  (cd "$kansio" && exec ./nopsa >"$kansio/nopsa.log" 2>&1) &
-  nopsa_pid=$!
+  local yritys
+  for yritys in 1 2; do
+    (cd "$kansio" && exec ./nopsa >"$kansio/nopsa.log" 2>&1) &
+    nopsa_pid=$!
+    odota "the program to reach the display" kaynnistynyt
+    if kill -0 "$nopsa_pid" 2>/dev/null || ! grep -qs "could not connect to display" "$kansio/nopsa.log"; then
+      return
+    fi
+    wait "$nopsa_pid" || true
+    echo "the display turned the program away; starting it again" >&2
+  done
 }
 # Waits until the program $1 has ended, with status 0 unless $2 is "any".
 odota_prosessin_loppu() {
