@@ -1,7 +1,8 @@
 // The file work of the best lists: reading a file whole, replacing it so that
 // it is never left half-written, and an advisory lock that keeps two copies of
 // the program from writing the same list at the same moment. One implementation
-// per system: TiedostotPosix.cpp and TiedostotWindows.cpp keep the same promises.
+// per system: TiedostotPosix.cpp and TiedostotWindows.cpp keep the same promises;
+// what both share (the lock's waiting) is in Tiedostot.cpp.
 #pragma once
 
 #include <chrono>
@@ -47,6 +48,15 @@ class TLukko {
   bool Lukittu() const { return kahva_ != EiKahvaa; }
 
  private:
+  enum TYritys {
+    lyLukittu,   // locked: kahva_ holds the lock
+    lyVarattu,   // another holder has it
+    lyVaihtui,   // locked, but the file was replaced meanwhile: the new one is to be locked
+    lyEiLukita,  // no file, not an ordinary one, or no locks on this file system
+  };
+  // One try by the system's own calls; the waiting around it is shared.
+  TYritys Yrita(const std::filesystem::path& tiedosto);
+
   // A file descriptor, or on Windows a HANDLE; -1 is neither.
   static constexpr std::intptr_t EiKahvaa = -1;
   std::intptr_t kahva_ = EiKahvaa;

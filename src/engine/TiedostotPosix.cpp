@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <thread>
 
 #include "engine/Tiedostot.h"
 
@@ -147,35 +146,30 @@ bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavu
   return true;
 }
 
-TLukko::TLukko(const std::filesystem::path& tiedosto, std::chrono::milliseconds odotus) {
-  const auto raja = std::chrono::steady_clock::now() + odotus;
-  for (;;) {
-    // Opened for writing, as a write lock needs; a read-only file is refused
-    // by the write anyway.
-    const int kahva = open(tiedosto.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (kahva < 0) return;
-    struct stat auki {};
-    if (fstat(kahva, &auki) != 0 || !S_ISREG(auki.st_mode)) {
-      close(kahva);
-      return;
-    }
-    if (LukitseKahva(kahva)) {
-      // The holder before may have replaced the file while this copy waited:
-      // then the lock is on the old file, and the new one is locked instead.
-      struct stat nyt {};
-      if (stat(tiedosto.c_str(), &nyt) == 0 && SamaTiedosto(auki, nyt)) {
-        kahva_ = kahva;
-        return;
-      }
-      close(kahva);
-      if (std::chrono::steady_clock::now() >= raja) return;
-      continue;
-    }
+TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
+  // Opened for writing, as a write lock needs; a read-only file is refused by
+  // the write anyway.
+  const int kahva = open(tiedosto.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (kahva < 0) return lyEiLukita;
+  struct stat auki {};
+  if (fstat(kahva, &auki) != 0 || !S_ISREG(auki.st_mode)) {
+    close(kahva);
+    return lyEiLukita;
+  }
+  if (!LukitseKahva(kahva)) {
     const int virhe = errno;
     close(kahva);
-    if ((virhe != EAGAIN && virhe != EACCES) || std::chrono::steady_clock::now() >= raja) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return virhe == EAGAIN || virhe == EACCES ? lyVarattu : lyEiLukita;
   }
+  // The holder before may have replaced the file while this copy waited: then
+  // the lock is on the old file.
+  struct stat nyt {};
+  if (stat(tiedosto.c_str(), &nyt) != 0 || !SamaTiedosto(auki, nyt)) {
+    close(kahva);
+    return lyVaihtui;
+  }
+  kahva_ = kahva;
+  return lyLukittu;
 }
 
 TLukko::~TLukko() {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "engine/Tiedostot.h"
@@ -203,26 +202,17 @@ bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavu
   return true;
 }
 
-TLukko::TLukko(const std::filesystem::path& tiedosto, std::chrono::milliseconds odotus) {
-  const auto raja = std::chrono::steady_clock::now() + odotus;
-  for (;;) {
-    // Opened for writing, as a write lock needs; a read-only file is refused
-    // by the write anyway.
-    TKahva kahva = Avaa(tiedosto, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
-    if (!kahva.Auki() || GetFileType(*kahva) != FILE_TYPE_DISK) return;
-    if (LukitseKahva(*kahva)) {
-      // The holder before may have replaced the file while this copy waited:
-      // then the lock is on the old file, and the new one is locked instead.
-      if (SamaTiedosto(*kahva, tiedosto)) {
-        kahva_ = reinterpret_cast<std::intptr_t>(kahva.Irrota());
-        return;
-      }
-      if (std::chrono::steady_clock::now() >= raja) return;
-      continue;
-    }
-    if (GetLastError() != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() >= raja) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
+  // Opened for writing, as a write lock needs; a read-only file is refused by
+  // the write anyway.
+  TKahva kahva = Avaa(tiedosto, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+  if (!kahva.Auki() || GetFileType(*kahva) != FILE_TYPE_DISK) return lyEiLukita;
+  if (!LukitseKahva(*kahva)) return GetLastError() == ERROR_LOCK_VIOLATION ? lyVarattu : lyEiLukita;
+  // The holder before may have replaced the file while this copy waited: then
+  // the lock is on the old file.
+  if (!SamaTiedosto(*kahva, tiedosto)) return lyVaihtui;
+  kahva_ = reinterpret_cast<std::intptr_t>(kahva.Irrota());
+  return lyLukittu;
 }
 
 TLukko::~TLukko() {
