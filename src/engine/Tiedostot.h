@@ -52,7 +52,8 @@ class TLukko {
     lyLukittu,   // locked: kahva_ holds the lock
     lyVarattu,   // another holder has it
     lyVaihtui,   // locked, but the file was replaced meanwhile: the new one is to be locked
-    lyEiLukita,  // no file, not an ordinary one, or no locks on this file system
+    lyPuuttuu,   // no file at the name (a replace may be under way)
+    lyEiLukita,  // not an ordinary file, or no locks on this file system
   };
   // One try by the system's own calls; the waiting around it is shared.
   TYritys Yrita(const std::filesystem::path& tiedosto);

@@ -150,7 +150,7 @@ TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
   // Opened for writing, as a write lock needs; a read-only file is refused by
   // the write anyway.
   const int kahva = open(tiedosto.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-  if (kahva < 0) return lyEiLukita;
+  if (kahva < 0) return errno == ENOENT ? lyPuuttuu : lyEiLukita;
   struct stat auki {};
   if (fstat(kahva, &auki) != 0 || !S_ISREG(auki.st_mode)) {
     close(kahva);

@@ -206,7 +206,12 @@ TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
   // Opened for writing, as a write lock needs; a read-only file is refused by
   // the write anyway.
   TKahva kahva = Avaa(tiedosto, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
-  if (!kahva.Auki() || GetFileType(*kahva) != FILE_TYPE_DISK) return lyEiLukita;
+  if (!kahva.Auki()) {
+    // A file being replaced is refused as one pending deletion.
+    const DWORD virhe = GetLastError();
+    return virhe == ERROR_FILE_NOT_FOUND || virhe == ERROR_ACCESS_DENIED ? lyPuuttuu : lyEiLukita;
+  }
+  if (GetFileType(*kahva) != FILE_TYPE_DISK) return lyEiLukita;
   if (!LukitseKahva(*kahva)) return GetLastError() == ERROR_LOCK_VIOLATION ? lyVarattu : lyEiLukita;
   // The holder before may have replaced the file while this copy waited: then
   // the lock is on the old file.
