@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Sets up, builds, starts or tests Nöpsä on Debian 12.
-#   ./nopsa.sh run    install what is missing, build the program, start it
-#   ./nopsa.sh test   install what is missing, build, run every test (also the engine alone,
-#                     under ASan+UBSan, and the engine built for Windows under Wine)
-# Missing packages are installed as root, or through sudo for a user who may use it.
+# Sets up, builds, starts, tests or packs Nöpsä on Debian 12.
+#   ./nopsa.sh run      install what the program needs, build it, start it
+#   ./nopsa.sh test     install what the tests need, build every tree, run every test
+#   ./nopsa.sh windows  build Qt for Windows (once; it is cached) and the program with
+#                       it, and pack nopsa-1.7-windows.zip here
+# Missing packages are installed as root, or through sudo for a user who may use
+# it; their output goes to a log, one line per step here.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev
-          libbenchmark-dev locales fonts-dejavu-core xvfb xauth xdotool x11-utils x11-apps
-          clang-format qt6-base-private-dev dbus-daemon at-spi2-core python3-gi
-          gir1.2-atspi-2.0 g++-mingw-w64-x86-64-posix wine64)
+# What building and running the program needs.
+ohjelman_paketit=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
+                  fonts-dejavu-core)
+# What building Qt for Windows and the program with it needs on top of that.
+windowsin_paketit=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
+# What the tests need on top of both: GoogleTest, the X server and the keyboard
+# and window tools of the whole-program checks, the accessibility bus, the
+# look-alike fonts of the look checks, Wine, and the format and metadata checks.
+testien_paketit=(libgtest-dev libbenchmark-dev locales qt6-base-private-dev xvfb xauth
+                 xdotool x11-utils x11-apps x11-xkb-utils dbus-daemon at-spi2-core
+                 python3-gi gir1.2-atspi-2.0 fonts-urw-base35 fonts-liberation2 wine64
+                 clang-format appstream)
+
+lokikansio=${XDG_CACHE_HOME:-$HOME/.cache}/nopsa
+mkdir -p "$lokikansio"
 
 # How this user can install packages: "" as root, "sudo" for a user sudo lets
 # in, nothing at all otherwise.
@@ -25,12 +38,13 @@ installer() {
   fi
 }
 
-install_missing() {
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+asenna() {  # asenna PACKAGE...: installs those that are missing
+  local puuttuvat=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || puuttuvat+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return
+  [ ${#puuttuvat[@]} -eq 0 ] && return
+  local komento="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${puuttuvat[*]}"
   local sudo=""
   case "$(installer)" in
     root) ;;
@@ -38,66 +52,114 @@ install_missing() {
     none)
       cat >&2 <<EOF
 These Debian packages are missing:
-  ${missing[*]}
+  ${puuttuvat[*]}
 Installing them needs root. As root (or with "su -c '...'" and the root password):
-  apt-get update && apt-get install -y ${missing[*]}
-then run "$0 ${1:-}" again.
+  $komento
+then run "$0 $komento_nyt" again.
 EOF
       exit 1
       ;;
   esac
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local loki=$lokikansio/apt.log
+  echo "Installing ${#puuttuvat[@]} packages: ${puuttuvat[*]} (log: $loki)"
+  { $sudo apt-get update &&
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+      "${puuttuvat[@]}"; } >>"$loki" 2>&1 ||
+    { echo "Installing failed; see $loki" >&2; exit 1; }
 }
 
-configure() {  # configure DIR [cmake options...]
-  local dir=$1
+rakenna() {  # rakenna PRESET [BUILD OPTION...]: configures and builds one tree
+  local esiasetus=$1
   shift
-  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --preset "$esiasetus" >/dev/null
+  cmake --build --preset "$esiasetus" "$@"
 }
 
-build() {  # build DIR [cmake options...]: every target
-  configure "$@"
-  cmake --build "$1" -j"$(nproc)"
+qt_windowsille() {  # the Qt for Windows folder, built once and then taken from the cache
+  NOPSA_QT_WINDOWS=$(windows/qt.sh)
+  export NOPSA_QT_WINDOWS
 }
 
-# The program needs a screen: a desktop session's, or a virtual one.
-check_display() {
-  [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ] && return
-  cat >&2 <<EOF
+# One tree of the test command: built and tested, with one line of its result
+# in $yhteenveto; a tree that cannot be built is reported so, and the rest go on.
+yhteenveto=()
+kaikki_lapi=0
+kaikki_pieleen=0
+tarkista_puu() {  # tarkista_puu PRESET FOLDER
+  local esiasetus=$1 kansio=$2 alku=$SECONDS loki
+  loki=$lokikansio/ctest-$esiasetus.log
+  echo "== $kansio: building"
+  if ! rakenna "$esiasetus"; then
+    yhteenveto+=("$(printf '%-14s not built: the build failed (above)' "$kansio")")
+    kaikki_pieleen=$((kaikki_pieleen + 1))
+    return
+  fi
+  echo "== $kansio: testing"
+  (cd "$kansio" && ctest --output-on-failure --timeout 300 -j"$(nproc)") 2>&1 | tee "$loki" || true
+  local rivi lapi pieleen kaikki
+  rivi=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$loki" | tail -n 1)
+  if [ -z "$rivi" ]; then
+    yhteenveto+=("$(printf '%-14s not tested: ctest gave no result (%s)' "$kansio" "$loki")")
+    kaikki_pieleen=$((kaikki_pieleen + 1))
+    return
+  fi
+  pieleen=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$rivi")
+  kaikki=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$rivi")
+  lapi=$((kaikki - pieleen))
+  kaikki_lapi=$((kaikki_lapi + lapi))
+  kaikki_pieleen=$((kaikki_pieleen + pieleen))
+  yhteenveto+=("$(printf '%-14s %4d passed, %d failed (%d s)' "$kansio" "$lapi" "$pieleen" \
+                  $((SECONDS - alku)))")
+}
+
+komento_nyt=${1:-}
+case "$komento_nyt" in
+  run)
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+      # No screen: what a virtual one needs comes too, and the command that uses it.
+      asenna "${ohjelman_paketit[@]}" xvfb xauth
+      cat >&2 <<EOF
 No display: Nöpsä is a desktop program. Start it from a terminal of a desktop
 session, or on a virtual screen with: xvfb-run $0 run
 EOF
-  exit 1
-}
-
-case "${1:-}" in
-  run)
-    check_display
-    install_missing run
-    configure build
-    cmake --build build --target nopsa -j"$(nproc)"
+      exit 1
+    fi
+    asenna "${ohjelman_paketit[@]}"
+    rakenna normal --target nopsa
     exec build/src/app/nopsa
     ;;
+  windows)
+    asenna "${ohjelman_paketit[@]}" "${windowsin_paketit[@]}"
+    qt_windowsille
+    rakenna windows --target paketti
+    cp build-windows/nopsa-1.7-windows.zip .
+    echo "Made $PWD/nopsa-1.7-windows.zip"
+    ;;
   test)
-    install_missing test
-    build build
-    (cd build && ctest --output-on-failure --timeout 300 -j"$(nproc)")
+    asenna "${ohjelman_paketit[@]}" "${windowsin_paketit[@]}" "${testien_paketit[@]}"
+    # The Wine servers of the Windows tree's prefixes end with the run, however it ends.
+    trap 'for e in wineprefix wineprefix-x; do
+            WINEPREFIX="$PWD/build-windows/$e" /usr/lib/wine/wineserver -k 2>/dev/null || true
+          done' EXIT
+    tarkista_puu normal build
     # The engine alone, without Qt: every rule builds and passes without it.
-    build build-engine -DNOPSA_WINDOWS=OFF
-    (cd build-engine && ctest --output-on-failure --timeout 300 -j"$(nproc)")
-    build build-asan -DNOPSA_SANITIZE=ON -DNOPSA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
-    (cd build-asan && ctest --output-on-failure --timeout 300 -j"$(nproc)")
-    # The engine for Windows, run under Wine in a prefix of the build's own;
-    # its wineserver is stopped however the tests end.
-    trap 'WINEPREFIX="$PWD/build-windows/wineprefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
-          WINEPREFIX="$PWD/build-windows/wineprefix" /usr/lib/wine/wineserver -w 2>/dev/null || true' EXIT
-    build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DNOPSA_WINDOWS=OFF
-    (cd build-windows && ctest --output-on-failure --timeout 300 -j"$(nproc)")
+    tarkista_puu engine build-engine
+    tarkista_puu asan build-asan
+    # The whole program built for Windows with MinGW-w64, tested under Wine.
+    if qt_windowsille; then
+      tarkista_puu windows build-windows
+    else
+      yhteenveto+=("$(printf '%-14s not built: Qt for Windows could not be built (above)' \
+                      build-windows)")
+      kaikki_pieleen=$((kaikki_pieleen + 1))
+    fi
+    echo
+    printf '%s\n' "${yhteenveto[@]}"
+    echo "$kaikki_lapi passed, $kaikki_pieleen failed"
+    [ "$kaikki_pieleen" -eq 0 ]
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

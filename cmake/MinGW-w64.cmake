@@ -1,10 +1,10 @@
 # Cross build for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64-posix,
 # the thread model that std::thread needs). Its long double is the 80-bit
-# extended real, as on x86-64 Linux. The programs are linked statically, so
-# they run without the compiler's DLLs beside them, and run under Wine: a
-# private prefix in the build tree, no display, no messages of Wine's own.
+# extended real, as on x86-64 Linux.
 #
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DNOPSA_WINDOWS=OFF
+# The same file builds Qt for Windows (windows/qt.sh) and the program against it,
+# so it names the compilers and nothing else: a change here rebuilds that Qt.
+# How the tests run under Wine is the project's own CMakeLists.txt.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -15,10 +15,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-find_program(NOPSA_WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(NOPSA_WINE64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env -u DISPLAY WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
-                                    WINEDEBUG=-all ${NOPSA_WINE64})
-endif()

@@ -99,8 +99,10 @@ void TOhjelmanIkkunat::Luo(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka,
   sovellus_.Suojattuna([&] {
     omistaja = std::make_unique<TIkkuna>(ohjelma_, ikkunat_);
     paikka = omistaja.get();
-    // The window's name as its X11 role, by which a window manager or the
-    // program's own whole-run checks tell windows with the same caption apart.
+    // The window's name, on every system, and as its X11 role, by which a window
+    // manager or the program's own whole-run checks tell windows with the same
+    // caption apart (Qt keeps a role only on X11).
+    omistaja->setObjectName(QString::fromLatin1(nimi));
     omistaja->setWindowRole(QString::fromLatin1(nimi));
     NimeaOhjaimet(*omistaja);
   });

@@ -209,7 +209,11 @@ class TOhjelmaTest : public QObject {
     for (int i = 0; i < 10; ++i) {
       QVERIFY2(rekisteri[i], IkkunoidenNimet[i]);
       QCOMPARE(jarjestys.luodut[i], rekisteri[i]);
+      QCOMPARE(rekisteri[i]->objectName().toStdString(), std::string(IkkunoidenNimet[i]));
+#ifndef Q_OS_WIN
+      // The name as the X11 role too, by which the whole-program checks find a window.
       QCOMPARE(rekisteri[i]->windowRole().toStdString(), std::string(IkkunoidenNimet[i]));
+#endif
       QVERIFY2(rekisteri[i]->isHidden(), IkkunoidenNimet[i]);
       QCOMPARE(rekisteri[i]->windowTitle(),
                i == 9 ? QStringLiteral("Kertotaulu") : SovelluksenOtsikko);
@@ -597,6 +601,10 @@ class TOhjelmaTest : public QObject {
   // settings window and the best results window are visible.
   void loppu() {
     QFETCH(QString, tapa);
+#ifdef Q_OS_WIN
+    if (tapa.startsWith(QLatin1String("SIG")))
+      QSKIP("Windows sends a windowed program no stop signals; its logout is the session's end");
+#endif
     TAjo ajo;
     // A TV list with lone LF line ends: a rewrite would show in its bytes.
     QByteArray tvLista;
@@ -668,6 +676,9 @@ class TOhjelmaTest : public QObject {
   // A logout while the About box is still up at start: the program ends at
   // once instead of going on to the main window.
   void signaaliTietojaIkkunanAikana() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows sends a windowed program no stop signals; its logout is the session's end");
+#endif
     TAjo ajo;
     // The About box's modal loop, as the real one runs it.
     ajo.dialogit.kunModaalinen = [](QWidget&) {
@@ -779,7 +790,7 @@ class TOhjelmaTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
       if (nimi == "MainForm" || nimi == "AboutBox") {
         const QString tiedosto =
-            QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png").arg(ikkuna->windowRole(), kerroin);
+            QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png").arg(ikkuna->objectName(), kerroin);
         QVERIFY(ikkuna->grab().save(tiedosto));
       }
       for (auto* painike : ikkuna->findChildren<QAbstractButton*>()) {

@@ -11,8 +11,6 @@
 // Everything random comes from the seed printed at the start: the program's own
 // draws and the run's choices. NOPSA_SOAK_SEED and NOPSA_SOAK_ACTIONS replay a
 // run; a failure prints the command for it.
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -32,18 +30,20 @@
 #include <QtTest>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
-#include <csignal>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "KirjaavaSovellus.h"
@@ -74,24 +74,61 @@ constexpr unsigned VahdinSekunnit = 5;
 constexpr int MuistettujaToimintoja = 12;
 
 // ---------------------------------------------------------------------------
-// The watchdog. A hung action never comes back to the run, so the alarm
-// handler prints what was being done, from a buffer written before each action.
+// The watchdog. A hung action never comes back to the run, so a thread of the
+// watchdog's own prints what was being done, from a text set before each
+// action, and ends the run.
 
-char VahdinTeksti[2048] = "Kestotesti: the watchdog fired before the first action\n";
+class TVahti {
+ public:
+  TVahti() : saie_([this] { Vartioi(); }) {}
+  ~TVahti() {
+    {
+      std::lock_guard lukko(mutex_);
+      loppu_ = true;
+    }
+    muutos_.notify_one();
+    saie_.join();
+  }
 
-extern "C" void VahtiLaukesi(int) {
-  const char alku[] = "\nKestotesti: HANG, an action took more than 5 s:\n";
-  static_cast<void>(write(STDERR_FILENO, alku, sizeof alku - 1));
-  static_cast<void>(write(STDERR_FILENO, VahdinTeksti, std::strlen(VahdinTeksti)));
-  _exit(3);
-}
+  // Fires after `sekunnit` with `teksti`, unless set again or stopped first.
+  void Aseta(unsigned sekunnit, std::string teksti) {
+    {
+      std::lock_guard lukko(mutex_);
+      raja_ = std::chrono::steady_clock::now() + std::chrono::seconds(sekunnit);
+      teksti_ = std::move(teksti);
+    }
+    muutos_.notify_one();
+  }
+  void Pysayta() {
+    std::lock_guard lukko(mutex_);
+    raja_.reset();
+  }
 
-void VirittaVahti() {
-  struct sigaction toimi {};
-  toimi.sa_handler = VahtiLaukesi;
-  sigemptyset(&toimi.sa_mask);
-  sigaction(SIGALRM, &toimi, nullptr);
-}
+ private:
+  void Vartioi() {
+    std::unique_lock lukko(mutex_);
+    while (!loppu_) {
+      if (!raja_) {
+        muutos_.wait(lukko);
+      } else if (muutos_.wait_until(lukko, *raja_) == std::cv_status::timeout && raja_ &&
+                 std::chrono::steady_clock::now() >= *raja_) {
+        std::fprintf(stderr, "\nKestotesti: HANG, an action took more than %u s:\n%s",
+                     VahdinSekunnit, teksti_.c_str());
+        std::fflush(stderr);
+        std::_Exit(3);
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable muutos_;
+  std::optional<std::chrono::steady_clock::time_point> raja_;
+  std::string teksti_;
+  bool loppu_ = false;
+  std::thread saie_;
+};
+
+TVahti* Vahti = nullptr;
 
 // ---------------------------------------------------------------------------
 
@@ -137,7 +174,7 @@ std::string Nimi(const QObject* olio) {
   std::string nimi = olio->objectName().toStdString();
   if (nimi.empty()) nimi = olio->metaObject()->className();
   if (auto* ohjain = qobject_cast<const QWidget*>(olio); ohjain && !ohjain->isWindow())
-    return ohjain->window()->windowRole().toStdString() + "/" + nimi;
+    return ohjain->window()->objectName().toStdString() + "/" + nimi;
   return nimi;
 }
 
@@ -490,16 +527,13 @@ int TKestoajo::Aja() {
       }
     }
     Paata();
-    std::snprintf(VahdinTeksti, sizeof VahdinTeksti,
-                  "Kestotesti: the program did not end (seed %u)\n", siemen_);
-    alarm(60);
+    Vahti->Aseta(60,
+                 "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
   });
   // The end too must come back: destroying the windows writes the lists.
-  alarm(60);
-  std::snprintf(VahdinTeksti, sizeof VahdinTeksti,
-                "Kestotesti: the program did not end (seed %u)\n", siemen_);
+  Vahti->Aseta(60, "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
   const int tulos = AjaOhjelma(sovellus_, ohjelma_, *this);
-  alarm(0);
+  Vahti->Pysayta();
   const qint64 ms = kesto.elapsed();
 
   bool kunnossa = virhe_.empty();
@@ -710,7 +744,7 @@ QList<QWidget*> TKestoajo::Kentat(QWidget* rajaus) const {
 
 // The main window is closed only at the very end.
 bool TKestoajo::KieltoPaaikkunassa(QWidget* ohjain) const {
-  return ohjain->window()->windowRole() == QLatin1String("MainForm") &&
+  return ohjain->window()->objectName() == QLatin1String("MainForm") &&
          ohjain->objectName() == QLatin1String("SuljeButton");
 }
 
@@ -731,12 +765,9 @@ void TKestoajo::Tee(const std::string& kuvaus, const std::function<void()>& teko
   const std::string rivi = "#" + std::to_string(tehty_) + " " + kuvaus;
   viimeiset_.push_back(rivi);
   if (viimeiset_.size() > MuistettujaToimintoja) viimeiset_.pop_front();
-  std::snprintf(VahdinTeksti, sizeof VahdinTeksti, "  action %s\n%s", rivi.c_str(),
-                Toisto(tehty_).c_str());
-
   QElapsedTimer aika;
   aika.start();
-  alarm(VahdinSekunnit + 1);
+  Vahti->Aseta(VahdinSekunnit + 1, "  action " + rivi + "\n" + Toisto(tehty_));
   try {
     teko();
     QCoreApplication::processEvents();
@@ -746,7 +777,7 @@ void TKestoajo::Tee(const std::string& kuvaus, const std::function<void()>& teko
   } catch (...) {
     Epaonnistui("an exception reached the run");
   }
-  alarm(0);
+  Vahti->Pysayta();
   const qint64 ms = aika.elapsed();
   if (ms > hitainAika_) {
     hitainAika_ = ms;
@@ -1027,7 +1058,7 @@ void TKestoajo::PainaNappainta(QWidget* rajaus) {
   std::string nimi = nappain.nimi;
   bool alt = Kolikko(0.25);
   char kirjain = static_cast<char>(Luku('A', 'Z'));
-  const bool paaikkuna = ikkuna->windowRole() == QLatin1String("MainForm");
+  const bool paaikkuna = ikkuna->objectName() == QLatin1String("MainForm");
   // In the main window Alt+S is its Sulje, Alt+V and Alt+O open the menus
   // whose items this run chooses by itself.
   if (alt && paaikkuna && (kirjain == 'S' || kirjain == 'V' || kirjain == 'O')) kirjain = 'A';
@@ -1037,7 +1068,7 @@ void TKestoajo::PainaNappainta(QWidget* rajaus) {
   }
   const int kertoja = alt ? 1 : (Kolikko(0.7) ? 1 : Luku(2, 10));
   ++tekoja_["key"];
-  Tee("key " + nimi + " x" + std::to_string(kertoja) + " in " + ikkuna->windowRole().toStdString(),
+  Tee("key " + nimi + " x" + std::to_string(kertoja) + " in " + ikkuna->objectName().toStdString(),
       [&] {
         Aktivoi(ikkuna);
         for (int i = 0; i < kertoja && ikkuna->isVisible(); ++i) {
@@ -1093,18 +1124,18 @@ void TKestoajo::PaaikkunanKomento() {
 void TKestoajo::SuljeIkkuna(QWidget* rajaus) {
   QList<QWidget*> ikkunat = NakyvatIkkunat(rajaus);
   ikkunat.removeIf(
-      [](QWidget* ikkuna) { return ikkuna->windowRole() == QLatin1String("MainForm"); });
+      [](QWidget* ikkuna) { return ikkuna->objectName() == QLatin1String("MainForm"); });
   QWidget* ikkuna = Valitse(ikkunat);
   if (!ikkuna) return;
   ++tekoja_["close box"];
-  Tee("close box of " + ikkuna->windowRole().toStdString(), [&] { ikkuna->close(); });
+  Tee("close box of " + ikkuna->objectName().toStdString(), [&] { ikkuna->close(); });
 }
 
 void TKestoajo::AktivoiIkkuna(QWidget* rajaus) {
   QWidget* ikkuna = Valitse(NakyvatIkkunat(rajaus));
   if (!ikkuna) return;
   ++tekoja_["activate"];
-  Tee("activate " + ikkuna->windowRole().toStdString(), [&] { Aktivoi(ikkuna); });
+  Tee("activate " + ikkuna->objectName().toStdString(), [&] { Aktivoi(ikkuna); });
 }
 
 // The clock ticks as a running timer would deliver them: a timer event on
@@ -1206,7 +1237,7 @@ void TKestoajo::MuutaKokoa() {
   if (!ikkuna) return;
   const QSize koko(Luku(1, 1400), Luku(1, 1000));
   ++tekoja_["resize"];
-  Tee("resize " + ikkuna->windowRole().toStdString() + " to " + std::to_string(koko.width()) + "x" +
+  Tee("resize " + ikkuna->objectName().toStdString() + " to " + std::to_string(koko.width()) + "x" +
           std::to_string(koko.height()),
       [&] { ikkuna->resize(koko); });
 }
@@ -1230,7 +1261,7 @@ void TKestoajo::PienennaJaPalauta(QWidget* rajaus) {
   QWidget* ikkuna = Valitse(NakyvatIkkunat(rajaus));
   if (!ikkuna) return;
   ++tekoja_["minimise"];
-  Tee("minimise and restore " + ikkuna->windowRole().toStdString(), [&] {
+  Tee("minimise and restore " + ikkuna->objectName().toStdString(), [&] {
     ikkuna->showMinimized();
     QCoreApplication::processEvents();
     ikkuna->showNormal();
@@ -1356,7 +1387,7 @@ void TKestoajo::Tarkista() {
   // Every modal box goes through the dialog interface; a stray visible window
   // would be one that does not.
   for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
-    if (!ikkuna->isVisible() || !ikkuna->windowRole().isEmpty()) continue;
+    if (!ikkuna->isVisible() || !ikkuna->objectName().isEmpty()) continue;
     if (qobject_cast<QMenu*>(ikkuna) || ikkuna->inherits("QTipLabel")) continue;
     Epaonnistui("a window outside the program's ten is visible: " + Nimi(ikkuna) + " " +
                 ikkuna->windowTitle().toStdString());
@@ -1368,7 +1399,8 @@ void TKestoajo::Tarkista() {
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(nopsa::Viestinkasittelija);
-  nopsa::VirittaVahti();
+  nopsa::TVahti vahti;
+  nopsa::Vahti = &vahti;
   nopsa::testi::TKirjaavaSovellus sovellus(argc, argv);
   const auto kaannokset = nopsa::ValmisteleSovellus(sovellus);
   const std::uint32_t siemen = nopsa::Ymparistosta("NOPSA_SOAK_SEED", nopsa::OletusSiemen);

@@ -21,7 +21,7 @@ inline const char* const IkkunoidenNimet[] = {
 // is not open.
 inline QWidget* Ikkuna(const char* nimi) {
   for (QWidget* ikkuna : QApplication::topLevelWidgets())
-    if (ikkuna->windowRole() == QLatin1String(nimi)) return ikkuna;
+    if (ikkuna->objectName() == QLatin1String(nimi)) return ikkuna;
   return nullptr;
 }
 

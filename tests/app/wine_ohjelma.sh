@@ -1,0 +1,268 @@
+#!/usr/bin/env bash
+# The Windows package's program under Wine on the test X server, used with the
+# keyboard only. Wine has no bridge to the desktop's accessibility bus, so the
+# program is followed through the X windows that Wine makes for it: which are
+# mapped, their titles, and which has the focus. Every wait is for such a
+# condition, with a time limit.
+#
+#   wine_ohjelma.sh PACKAGE alku          start in an empty folder, end by the menu
+#   wine_ohjelma.sh PACKAGE tv_tulos      a TV result recorded and written byte for byte
+#   wine_ohjelma.sh PACKAGE kaksi_kopiota two copies in one folder end one after the other
+#   wine_ohjelma.sh PACKAGE istunto       the session's end writes a recorded result
+#
+# PACKAGE is the unpacked package's folder; it is copied into a folder of the
+# run's own, as a teacher would unpack it. The display is read from
+# NOPSA_NAYTTO_TIEDOSTO, the Wine prefix is WINEPREFIX (made on that display).
+set -euo pipefail
+
+paketti=$(realpath "$1")
+kulku=$2
+raja=${NOPSA_ODOTUS:-30}  # seconds for one condition; Wine starts slowly
+wine=${NOPSA_WINE64:-/usr/lib/wine/wine64}
+DISPLAY=$(cat "$NOPSA_NAYTTO_TIEDOSTO")
+export DISPLAY WINEDEBUG=-all
+# A Qt platform of Linux's would reach Qt for Windows under its Wine name.
+unset WINEQT_QPA_PLATFORM
+
+for tyokalu in xdotool xwininfo "$wine"; do
+  command -v "$tyokalu" >/dev/null || { echo "missing: $tyokalu" >&2; exit 1; }
+done
+
+kansio=$(mktemp -d)
+cp -r "$paketti/." "$kansio/"
+pidit=()
+# A Finnish keyboard, as at school: Wine reads the layout of the X keyboard to
+# turn keys into letters, and "Ä" and "Ö" have keys of their own there. A
+# client stays connected for the run, so that the server does not reset the
+# keyboard when the last of the others leaves.
+xprop -spy -root >/dev/null 2>&1 &
+pidit+=($!)
+setxkbmap fi
+lopuksi() {
+  local pid
+  for pid in "${pidit[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$kansio"
+}
+trap lopuksi EXIT
+
+virhe() {
+  echo "FAIL: $*" >&2
+  echo "windows on screen: $(nakyvat | tr '\n' ' ')" >&2
+  # A picture of the screen beside the other tests' pictures, when asked for.
+  if [ -n "${NOPSA_VIRHEKUVA:-}" ]; then
+    mkdir -p "$NOPSA_VIRHEKUVA"
+    xwd -root -silent >"$NOPSA_VIRHEKUVA/wine-$kulku.xwd" 2>/dev/null &&
+      echo "the screen: $NOPSA_VIRHEKUVA/wine-$kulku.xwd" >&2
+  fi
+  exit 1
+}
+
+odota() {  # odota KUVAUS EHTO [ARG...]: waits until EHTO holds
+  local kuvaus=$1
+  shift
+  local loppu=$((SECONDS + raja))
+  until "$@" >/dev/null; do
+    [ "$SECONDS" -lt "$loppu" ] || virhe "waited in vain: $kuvaus"
+    sleep 0.05
+  done
+}
+
+# The program's windows that are mapped now, with their titles.
+nakyvat() {
+  local w
+  for w in $(xdotool search --onlyvisible --class nopsa.exe 2>/dev/null); do
+    local nimi
+    nimi=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+    [ -n "$nimi" ] && [ "$nimi" != "Default IME" ] && echo "$w $nimi"
+  done
+}
+nakyvissa() { nakyvat | grep -q "^$1 "; }
+fokus() { xdotool getwindowfocus 2>/dev/null || true; }
+
+# A window titled $1 that was not mapped before: prints its id.
+uusi_ikkuna() {
+  local ennen=$2 w nimi
+  while read -r w nimi; do
+    [ "$nimi" = "$1" ] && ! grep -qx "$w" <<<"$ennen" && { echo "$w"; return 0; }
+  done < <(nakyvat)
+  return 1
+}
+# Waits for a new window titled $1 (not among the ids $2); its id is left in
+# $uusi.
+odota_uusi() {
+  odota "a new window \"$1\"" uusi_ikkuna "$1" "$2"
+  uusi=$(uusi_ikkuna "$1" "$2")
+  pida_fokus "$uusi"
+}
+onko_fokus() { [ "$(fokus)" = "$1" ]; }
+
+# Gives the X focus to the program's window $1. Without a window manager
+# nobody else does: X hands it back to the root when the window that had it
+# goes away. X gives a key to the process that owns the focused window, and
+# Wine sends it on to the window that Windows has active in that process.
+pida_fokus() {
+  onko_fokus "$1" && return 0
+  xdotool windowfocus "$1" 2>/dev/null || true
+  odota "the X focus in window $1" onko_fokus "$1"
+}
+poissa() { ! nakyvissa "$1"; }
+tilanne() { nakyvat | cut -d' ' -f1; }
+
+# Presses keys in the focused window, then waits for the window titled $1
+# that they bring up; its id is left in $uusi.
+paina() {
+  local otsikko=$1 ennen
+  shift
+  ennen=$(tilanne)
+  xdotool key --clearmodifiers "$@"
+  odota_uusi "$otsikko" "$ennen"
+}
+
+kaynnista() {
+  local ennen
+  ennen=$(tilanne)
+  (cd "$kansio" && exec "$wine" nopsa.exe >/dev/null 2>&1) &
+  nopsa_pid=$!
+  pidit+=("$nopsa_pid")
+  odota_uusi "Nöpsä 1.7" "$ennen"
+}
+
+odota_loppu() {  # odota_loppu PID [STATUS]: the program ended, with status 0 or STATUS
+  local loppu=$((SECONDS + raja)) tila=0
+  while kill -0 "$1" 2>/dev/null; do
+    [ "$SECONDS" -lt "$loppu" ] || virhe "the program did not end"
+    sleep 0.05
+  done
+  wait "$1" || tila=$?
+  [ "$tila" -eq "${2:-0}" ] || virhe "the program ended with status $tila"
+}
+
+oletuslista() {  # the default best list, as the program writes it
+  local i
+  for ((i = 0; i < 100; i++)); do printf -- '- - - - - - - - - - - - - - - - - - - -\r\n0\r\n'; done
+}
+# Entries of 1 point, names given in UTF-8, above the default ones: the bytes
+# that the Linux build writes for them, in Windows-1252.
+lista_nimin() {
+  local nimi
+  for nimi in "$@"; do
+    LC_ALL=C printf '(+) %-25s\r\n1\r\n' "$(printf %s "$nimi" | iconv -f UTF-8 -t CP1252)"
+  done
+  oletuslista | head -n $((200 - 2 * $#))
+}
+alku() { head -n 6 "$kansio/$1" | iconv -f CP1252 -t UTF-8 | tr '\r\n' '|~'; }
+sama() { cmp -s "$kansio/$1" <("${@:2}") || virhe "$1 is not as expected: $(alku "$1")"; }
+
+# Closes the active window $1 with Alt+F4, as a Windows user does; the
+# program's window $2 takes the keys after it.
+sulje() {
+  xdotool key --clearmodifiers alt+F4
+  odota "window $1 to close" poissa "$1"
+  pida_fokus "$2"
+}
+
+# From the main window: a TV series of one right answer (the first question
+# is 0 + 0) and a wrong one, the name query answered with $1; then the rank
+# message, the question window and the operation window are closed, which
+# leaves the main window $2 active.
+tv_tulos() {
+  local laji kysymys
+  paina "Nöpsä 1.7" alt+t
+  laji=$uusi
+  paina "Nöpsä 1.7" alt+j
+  kysymys=$uusi
+  xdotool key --clearmodifiers ctrl+a 0 Return
+  paina "Nöpsä 1.7" ctrl+a 9 9 9 Return  # the name query
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 30 "$1"
+  paina "Nöpsä 1.7" Return  # the rank message
+  xdotool key --clearmodifiers Return
+  odota "the rank message to close" poissa "$uusi"
+  pida_fokus "$kysymys"
+  sulje "$kysymys" "$laji"
+  sulje "$laji" "$2"
+}
+
+# Start with both lists in place: the About window, then the main window,
+# whose id is left in $uusi.
+paaikkunaan() {
+  local tietoja
+  kaynnista
+  tietoja=$uusi
+  paina "Nöpsä 1.7" alt+o
+  odota "the About window to close" poissa "$tietoja"
+}
+
+case "$kulku" in
+  alku)
+    # No lists: a message for each, then the About window, then the main window.
+    kaynnista
+    eka=$uusi
+    paina "Nöpsä 1.7" Return
+    poissa "$eka" || virhe "the first message stayed"
+    paina "Nöpsä 1.7" Return
+    tietoja=$uusi
+    # Each list was rebuilt and written after its message.
+    sama LaskuA.dat oletuslista
+    sama LaskuB.dat oletuslista
+    paina "Nöpsä 1.7" alt+o
+    poissa "$tietoja" || virhe "the About window stayed"
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$nopsa_pid"
+    sama LaskuA.dat oletuslista
+    sama LaskuB.dat oletuslista
+    echo "started in an empty folder, made both lists, ended by the menu"
+    ;;
+  tv_tulos)
+    oletuslista >"$kansio/LaskuA.dat"
+    oletuslista >"$kansio/LaskuB.dat"
+    paaikkunaan
+    tv_tulos "Testi Äö" "$uusi"
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$nopsa_pid"
+    sama LaskuB.dat lista_nimin "Testi Äö"
+    sama LaskuA.dat oletuslista
+    echo "the TV result was written as the Linux build writes it"
+    ;;
+  kaksi_kopiota)
+    oletuslista >"$kansio/LaskuA.dat"
+    oletuslista >"$kansio/LaskuB.dat"
+    paaikkunaan
+    ensimmainen_ikkuna=$uusi
+    ensimmainen=$nopsa_pid
+    tv_tulos Eka "$uusi"
+    paaikkunaan
+    toinen=$nopsa_pid
+    tv_tulos Toka "$uusi"
+    # The second copy ends first; Windows then makes the window below it, the
+    # first copy's main window, the active one.
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$toinen"
+    sama LaskuB.dat lista_nimin Toka
+    pida_fokus "$ensimmainen_ikkuna"
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$ensimmainen"
+    # Equal scores: the entry already in the file stays above.
+    sama LaskuB.dat lista_nimin Toka Eka
+    sama LaskuA.dat oletuslista
+    echo "both copies' results kept"
+    ;;
+  istunto)
+    oletuslista >"$kansio/LaskuA.dat"
+    oletuslista >"$kansio/LaskuB.dat"
+    paaikkunaan
+    tv_tulos Aino "$uusi"
+    # The end of the session as Windows sends it: every program is asked
+    # whether it may end, then told that it ends.
+    "$wine" wineboot --end-session >/dev/null 2>&1
+    # Windows ends a program as soon as it has answered that the session ends
+    # (Wine with SIGKILL), so the lists must be written by then.
+    odota_loppu "$nopsa_pid" 137
+    sama LaskuB.dat lista_nimin Aino
+    echo "the end of the session wrote the result"
+    ;;
+  *)
+    echo "unknown run: $kulku" >&2
+    exit 2
+    ;;
+esac
