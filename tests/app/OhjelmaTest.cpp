@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +28,10 @@
 #include <stdexcept>
 
 #include "Erotin.h"
+#include "Fontit.h"
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
+#include "Kuvakaappaus.h"
 #include "ListaViestit.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
@@ -174,6 +177,19 @@ class TLuontiJarjestys : public QObject {
   }
   QList<QObject*> luodut;
 };
+
+// Where a control shows itself in its parent: a label where its text is drawn,
+// a bevel (a bare frame that holds nothing) nowhere, as it only draws a line
+// around others, any other control all over.
+QRect Piirtoalue(const QWidget* ohjain) {
+  if (ohjain->metaObject() == &QFrame::staticMetaObject && ohjain->children().isEmpty()) return {};
+  const auto* nimio = qobject_cast<const QLabel*>(ohjain);
+  if (!nimio || !nimio->pixmap().isNull()) return ohjain->geometry();
+  const int liput = int(nimio->alignment()) | (nimio->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect teksti =
+      nimio->fontMetrics().boundingRect(nimio->contentsRect(), liput, nimio->text());
+  return teksti.translated(nimio->pos());
+}
 
 }  // namespace
 
@@ -762,34 +778,47 @@ class TOhjelmaTest : public QObject {
              QStringLiteral("OK"));
   }
 
-  // No caption of any window is cut at the screen's scale (QT_SCALE_FACTOR), and
-  // pictures of the main window and the About box for a look by eye.
+  // No caption of any window is cut, nor does a control lie over another, at the
+  // screen's scale (QT_SCALE_FACTOR) and under the fonts of the test's set, which
+  // every control gets; and pictures of the main window and the About box for a
+  // look by eye.
   void kuvakaappaukset() {
     TAjo ajo;
     // The basic exercises draw colours until one differs from the one before.
     ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
     ajo.LuoIkkunat(sovellus_);
     const QString kerroin = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    QDir().mkpath(QStringLiteral(NOPSA_KUVAKANSIO));
+    const QString kansio = testi::Kuvakansio();
+    QDir().mkpath(kansio);
     // Every window is checked; the pictures are of the main window and the
     // About box (the other windows' own tests take theirs).
     for (const std::string nimi : IkkunoidenNimet) {
       auto* ikkuna = static_cast<TLomake*>(Ikkuna(nimi.c_str()));
+      const QString fontit = testi::Fontit(*ikkuna);
+      QVERIFY2(fontit.isEmpty(), qPrintable(QString::fromStdString(nimi) + "." + fontit));
       ikkuna->Nayta();
       QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
       if (nimi == "MainForm" || nimi == "AboutBox") {
         const QString tiedosto =
-            QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png").arg(ikkuna->windowRole(), kerroin);
+            QStringLiteral("%1/%2-%3x.png").arg(kansio, ikkuna->windowRole(), kerroin);
         QVERIFY(ikkuna->grab().save(tiedosto));
       }
+      const auto kohta = [&nimi](const QWidget* ohjain) {
+        return qPrintable(QString::fromStdString(nimi) + "." + ohjain->objectName());
+      };
       for (auto* painike : ikkuna->findChildren<QAbstractButton*>()) {
         if (!painike->isVisible() || painike->text().isEmpty()) continue;
         // A check box or radio item needs its indicator's room beside the text.
         const int tila = qobject_cast<QPushButton*>(painike) ? 6 : 20;
         const int tarve =
             painike->fontMetrics().horizontalAdvance(Luettava(painike->text())) + tila;
-        QVERIFY2(tarve <= painike->width(),
-                 qPrintable(QString::fromStdString(nimi) + "." + painike->objectName()));
+        QVERIFY2(tarve <= painike->width(), kohta(painike));
+      }
+      for (auto* ryhma : ikkuna->findChildren<QGroupBox*>()) {
+        // The title stands on the frame's top line, inset from both corners.
+        if (ryhma->isVisible())
+          QVERIFY2(ryhma->fontMetrics().horizontalAdvance(ryhma->title()) + 16 <= ryhma->width(),
+                   kohta(ryhma));
       }
       for (auto* nimio : ikkuna->findChildren<QLabel*>()) {
         // A wrapped text's empty last lines show nothing, so only its visible lines must fit.
@@ -800,8 +829,25 @@ class TOhjelmaTest : public QObject {
                            .height() <= nimio->height(),
                    qPrintable(nimio->objectName()));
         else if (nimio->pixmap().isNull() && !nimio->text().isEmpty())
-          QVERIFY2(nimio->sizeHint().width() <= nimio->width(),
-                   qPrintable(QString::fromStdString(nimi) + "." + nimio->objectName()));
+          QVERIFY2(nimio->sizeHint().width() <= nimio->width() &&
+                       nimio->sizeHint().height() <= nimio->height(),
+                   qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                  .arg(kohta(nimio))
+                                  .arg(nimio->sizeHint().width())
+                                  .arg(nimio->sizeHint().height())
+                                  .arg(nimio->width())
+                                  .arg(nimio->height())));
+      }
+      // No control lies over one beside it; a label counts where its text is.
+      for (auto* ohjain : ikkuna->findChildren<QWidget*>()) {
+        if (!ohjain->isVisible() || ohjain->isWindow()) continue;
+        for (auto* toinen : ohjain->parentWidget()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+          if (toinen == ohjain || !toinen->isVisible() || toinen->isWindow()) continue;
+          QVERIFY2(
+              !Piirtoalue(ohjain).intersects(Piirtoalue(toinen)),
+              qPrintable(QStringLiteral("%1 over %2").arg(kohta(ohjain), toinen->objectName())));
+        }
       }
     }
   }

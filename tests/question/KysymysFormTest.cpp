@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "Erotin.h"
+#include "Fontit.h"
 #include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
 #include "NakyvaVihje.h"
@@ -192,6 +193,8 @@ void KysymysFormTest::layout() {
   QFETCH(QString, nimi);
   QFETCH(QRect, paikka);
   QFETCH(QString, teksti);
+  const QString fontit = testi::Fontit(*kysymys_);
+  QVERIFY2(fontit.isEmpty(), qPrintable(fontit));
   QCOMPARE(kysymys_->size(), QSize(591, 339));
   QCOMPARE(kysymys_->windowTitle(), SovelluksenOtsikko);
   auto* ohjain = kysymys_->findChild<QWidget*>(nimi);
