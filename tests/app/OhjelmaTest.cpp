@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -745,6 +747,35 @@ class TOhjelmaTest : public QObject {
     QFETCH(QString, kuvateksti);
     QFETCH(QString, luettava);
     QCOMPARE(Luettava(kuvateksti), luettava);
+  }
+
+  // A click anywhere on a choice's row takes it, at its far right end too,
+  // beyond its label, in every window.
+  void valintaOttaaNapsautuksenKokoRivilla() {
+    TAjo ajo;
+    // The basic exercises draw colours until one differs from the one before.
+    ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+    ajo.LuoIkkunat(sovellus_);
+    int valintoja = 0;
+    for (const std::string nimi : IkkunoidenNimet) {
+      auto* ikkuna = static_cast<TLomake*>(Ikkuna(nimi.c_str()));
+      ikkuna->Nayta();
+      QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
+      for (auto* valinta : ikkuna->findChildren<QAbstractButton*>()) {
+        const bool nappi = qobject_cast<QRadioButton*>(valinta);
+        if (!(nappi || qobject_cast<QCheckBox*>(valinta)) || !valinta->isVisible() ||
+            !valinta->isEnabled() || (nappi && valinta->isChecked()))
+          continue;
+        const bool ennen = valinta->isChecked();
+        QTest::mouseClick(valinta, Qt::LeftButton, {},
+                          QPoint(valinta->width() - 1, valinta->height() / 2));
+        QVERIFY2(valinta->isChecked() != ennen,
+                 qPrintable(QString::fromStdString(nimi) + "." + valinta->objectName()));
+        ++valintoja;
+      }
+    }
+    // The radio items and check boxes of the settings, drill and question windows.
+    QVERIFY(valintoja > 20);
   }
 
   void jokaisellaOhjaimellaOnNimi() {
