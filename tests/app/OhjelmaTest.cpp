@@ -35,6 +35,7 @@
 #include "KokoOhjelma.h"
 #include "Kuvakaappaus.h"
 #include "ListaViestit.h"
+#include "Napsautus.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "Tavut.h"
@@ -123,7 +124,7 @@ T* Ohjain(QWidget* ikkuna, const char* nimi) {
 // item chosen.
 void Komenna(QWidget* paaikkuna, const QString& ohjain) {
   if (auto* painike = paaikkuna->findChild<QPushButton*>(ohjain)) {
-    QTest::mouseClick(painike, Qt::LeftButton);
+    testi::Napsauta(painike);
   } else if (auto* kohta = paaikkuna->findChild<QAction*>(ohjain)) {
     kohta->trigger();
   } else {
@@ -373,7 +374,7 @@ class TOhjelmaTest : public QObject {
     auto* kysymys = ajo.ikkunat.KysymysForm;
     const THarjoitusTila& tila = ajo.ohjelma.Tila;
     const auto painiketta = [](QWidget* ikkuna, const char* nimi) {
-      QTest::mouseClick(Ohjain<QAbstractButton>(ikkuna, nimi), Qt::LeftButton);
+      testi::Napsauta(Ohjain<QAbstractButton>(ikkuna, nimi));
     };
     if (tv) {
       Komenna(paaikkuna, QStringLiteral("TVTButton"));
@@ -445,7 +446,7 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(ajo.ohjelma.Tila.KelloKaytossa, true);
     auto* jatka = Ohjain<QPushButton>(Ikkuna("KertoTauluForm"), "JatkaButton");
     QVERIFY(jatka);
-    QTest::mouseClick(jatka, Qt::LeftButton);
+    testi::Napsauta(jatka);
     QCOMPARE(ajo.ohjelma.Tila.KelloKaytossa, false);
     QCOMPARE(ajo.ohjelma.Tila.Sarja, srKerto);
   }
@@ -463,7 +464,7 @@ class TOhjelmaTest : public QObject {
       vasenModaalisena = Ohjain<QWidget>(paaikkuna, "Panel1")->width();
       // The user reads it and presses OK, which ends the modal showing.
       ikkuna.show();
-      QTest::mouseClick(Ohjain<QPushButton>(&ikkuna, "OKButton"), Qt::LeftButton);
+      testi::Napsauta(Ohjain<QPushButton>(&ikkuna, "OKButton"));
       tietojaPiiloon = ikkuna.isHidden();
     };
     ajo.ikkunat.MainForm->Nayta();
@@ -627,9 +628,9 @@ class TOhjelmaTest : public QObject {
     QTimer::singleShot(0, [&] {
       QWidget* paaikkuna = Ikkuna("MainForm");
       Komenna(paaikkuna, QStringLiteral("IMTButton"));
-      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "ParhaatButton"), Qt::LeftButton);
-      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "JatkaButton"), Qt::LeftButton);
-      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LukuForm"), "JatkaButton"), Qt::LeftButton);
+      testi::Napsauta(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "ParhaatButton"));
+      testi::Napsauta(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "JatkaButton"));
+      testi::Napsauta(Ohjain<QPushButton>(Ikkuna("LukuForm"), "JatkaButton"));
       auto* vastaus = Ohjain<QLineEdit>(Ikkuna("KysymysForm"), "VastausEdit");
       for (int i = 0; i < 10; ++i) QTest::keyClick(vastaus, Qt::Key_Return);
       for (const char* nimi : {"KysymysForm", "LaskuForm", "TuloksetForm"})
@@ -767,8 +768,7 @@ class TOhjelmaTest : public QObject {
             !valinta->isEnabled() || (nappi && valinta->isChecked()))
           continue;
         const bool ennen = valinta->isChecked();
-        QTest::mouseClick(valinta, Qt::LeftButton, {},
-                          QPoint(valinta->width() - 1, valinta->height() / 2));
+        testi::Napsauta(valinta, QPoint(valinta->width() - 1, valinta->height() / 2));
         QVERIFY2(valinta->isChecked() != ennen,
                  qPrintable(QString::fromStdString(nimi) + "." + valinta->objectName()));
         ++valintoja;
