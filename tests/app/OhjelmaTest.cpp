@@ -835,7 +835,7 @@ class TOhjelmaTest : public QObject {
         QVERIFY(ikkuna->grab().save(tiedosto));
       }
       const auto kohta = [&nimi](const QWidget* ohjain) {
-        return qPrintable(QString::fromStdString(nimi) + "." + ohjain->objectName());
+        return QString::fromStdString(nimi) + "." + ohjain->objectName();
       };
       for (auto* painike : ikkuna->findChildren<QAbstractButton*>()) {
         if (!painike->isVisible() || painike->text().isEmpty()) continue;
@@ -843,13 +843,13 @@ class TOhjelmaTest : public QObject {
         const int tila = qobject_cast<QPushButton*>(painike) ? 6 : 20;
         const int tarve =
             painike->fontMetrics().horizontalAdvance(Luettava(painike->text())) + tila;
-        QVERIFY2(tarve <= painike->width(), kohta(painike));
+        QVERIFY2(tarve <= painike->width(), qPrintable(kohta(painike)));
       }
       for (auto* ryhma : ikkuna->findChildren<QGroupBox*>()) {
         // The title stands on the frame's top line, inset from both corners.
         if (ryhma->isVisible())
           QVERIFY2(ryhma->fontMetrics().horizontalAdvance(ryhma->title()) + 16 <= ryhma->width(),
-                   kohta(ryhma));
+                   qPrintable(kohta(ryhma)));
       }
       for (auto* nimio : ikkuna->findChildren<QLabel*>()) {
         // A wrapped text's empty last lines show nothing, so only its visible lines must fit.
