@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
@@ -42,6 +43,12 @@ TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   // places reckon with; the question stands inside the frame, clear of it.
   QLabel& kysymys = *ui->KysymysLabel;
   kysymys.move(kysymys.x(), std::max(kysymys.y(), ui->GroupBox1->contentsRect().top()));
+  // The answer row stands clear below the question's line, however tall the
+  // font that the system has makes the line.
+  const int rivinAlla = kysymys.y() + kysymys.fontMetrics().lineSpacing() + 2;
+  const int alas = std::max(0, rivinAlla - ui->VastausSE->y());
+  for (QWidget* ohjain : std::initializer_list<QWidget*>{ui->VastausSE, ui->OKButton})
+    ohjain->move(ohjain->pos() + QPoint(0, alas));
 
   lajit_.addButton(ui->YhteenRadio, llYhteen);
   lajit_.addButton(ui->VahennysRadio, llVahennys);

@@ -7,15 +7,18 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,9 +30,12 @@
 #include <stdexcept>
 
 #include "Erotin.h"
+#include "Fontit.h"
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
+#include "Kuvakaappaus.h"
 #include "ListaViestit.h"
+#include "Napsautus.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "Tavut.h"
@@ -118,7 +124,7 @@ T* Ohjain(QWidget* ikkuna, const char* nimi) {
 // item chosen.
 void Komenna(QWidget* paaikkuna, const QString& ohjain) {
   if (auto* painike = paaikkuna->findChild<QPushButton*>(ohjain)) {
-    QTest::mouseClick(painike, Qt::LeftButton);
+    testi::Napsauta(painike);
   } else if (auto* kohta = paaikkuna->findChild<QAction*>(ohjain)) {
     kohta->trigger();
   } else {
@@ -174,6 +180,19 @@ class TLuontiJarjestys : public QObject {
   }
   QList<QObject*> luodut;
 };
+
+// Where a control shows itself in its parent: a label where its text is drawn,
+// a bevel (a bare frame that holds nothing) nowhere, as it only draws a line
+// around others, any other control all over.
+QRect Piirtoalue(const QWidget* ohjain) {
+  if (ohjain->metaObject() == &QFrame::staticMetaObject && ohjain->children().isEmpty()) return {};
+  const auto* nimio = qobject_cast<const QLabel*>(ohjain);
+  if (!nimio || !nimio->pixmap().isNull()) return ohjain->geometry();
+  const int liput = int(nimio->alignment()) | (nimio->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect teksti =
+      nimio->fontMetrics().boundingRect(nimio->contentsRect(), liput, nimio->text());
+  return teksti.translated(nimio->pos());
+}
 
 }  // namespace
 
@@ -359,7 +378,7 @@ class TOhjelmaTest : public QObject {
     auto* kysymys = ajo.ikkunat.KysymysForm;
     const THarjoitusTila& tila = ajo.ohjelma.Tila;
     const auto painiketta = [](QWidget* ikkuna, const char* nimi) {
-      QTest::mouseClick(Ohjain<QAbstractButton>(ikkuna, nimi), Qt::LeftButton);
+      testi::Napsauta(Ohjain<QAbstractButton>(ikkuna, nimi));
     };
     if (tv) {
       Komenna(paaikkuna, QStringLiteral("TVTButton"));
@@ -431,7 +450,7 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(ajo.ohjelma.Tila.KelloKaytossa, true);
     auto* jatka = Ohjain<QPushButton>(Ikkuna("KertoTauluForm"), "JatkaButton");
     QVERIFY(jatka);
-    QTest::mouseClick(jatka, Qt::LeftButton);
+    testi::Napsauta(jatka);
     QCOMPARE(ajo.ohjelma.Tila.KelloKaytossa, false);
     QCOMPARE(ajo.ohjelma.Tila.Sarja, srKerto);
   }
@@ -449,7 +468,7 @@ class TOhjelmaTest : public QObject {
       vasenModaalisena = Ohjain<QWidget>(paaikkuna, "Panel1")->width();
       // The user reads it and presses OK, which ends the modal showing.
       ikkuna.show();
-      QTest::mouseClick(Ohjain<QPushButton>(&ikkuna, "OKButton"), Qt::LeftButton);
+      testi::Napsauta(Ohjain<QPushButton>(&ikkuna, "OKButton"));
       tietojaPiiloon = ikkuna.isHidden();
     };
     ajo.ikkunat.MainForm->Nayta();
@@ -617,9 +636,9 @@ class TOhjelmaTest : public QObject {
     QTimer::singleShot(0, [&] {
       QWidget* paaikkuna = Ikkuna("MainForm");
       Komenna(paaikkuna, QStringLiteral("IMTButton"));
-      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "ParhaatButton"), Qt::LeftButton);
-      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "JatkaButton"), Qt::LeftButton);
-      QTest::mouseClick(Ohjain<QPushButton>(Ikkuna("LukuForm"), "JatkaButton"), Qt::LeftButton);
+      testi::Napsauta(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "ParhaatButton"));
+      testi::Napsauta(Ohjain<QPushButton>(Ikkuna("LaskuForm"), "JatkaButton"));
+      testi::Napsauta(Ohjain<QPushButton>(Ikkuna("LukuForm"), "JatkaButton"));
       auto* vastaus = Ohjain<QLineEdit>(Ikkuna("KysymysForm"), "VastausEdit");
       for (int i = 0; i < 10; ++i) QTest::keyClick(vastaus, Qt::Key_Return);
       for (const char* nimi : {"KysymysForm", "LaskuForm", "TuloksetForm"})
@@ -742,6 +761,34 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(Luettava(kuvateksti), luettava);
   }
 
+  // A click anywhere on a choice's row takes it, at its far right end too,
+  // beyond its label, in every window.
+  void valintaOttaaNapsautuksenKokoRivilla() {
+    TAjo ajo;
+    // The basic exercises draw colours until one differs from the one before.
+    ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+    ajo.LuoIkkunat(sovellus_);
+    int valintoja = 0;
+    for (const std::string nimi : IkkunoidenNimet) {
+      auto* ikkuna = static_cast<TLomake*>(Ikkuna(nimi.c_str()));
+      ikkuna->Nayta();
+      QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
+      for (auto* valinta : ikkuna->findChildren<QAbstractButton*>()) {
+        const bool nappi = qobject_cast<QRadioButton*>(valinta);
+        if (!(nappi || qobject_cast<QCheckBox*>(valinta)) || !valinta->isVisible() ||
+            !valinta->isEnabled() || (nappi && valinta->isChecked()))
+          continue;
+        const bool ennen = valinta->isChecked();
+        testi::Napsauta(valinta, QPoint(valinta->width() - 1, valinta->height() / 2));
+        QVERIFY2(valinta->isChecked() != ennen,
+                 qPrintable(QString::fromStdString(nimi) + "." + valinta->objectName()));
+        ++valintoja;
+      }
+    }
+    // The radio items and check boxes of the settings, drill and question windows.
+    QVERIFY(valintoja > 20);
+  }
+
   void jokaisellaOhjaimellaOnNimi() {
     TAjo ajo;
     ajo.LuoIkkunat(sovellus_);
@@ -773,34 +820,47 @@ class TOhjelmaTest : public QObject {
              QStringLiteral("OK"));
   }
 
-  // No caption of any window is cut at the screen's scale (QT_SCALE_FACTOR), and
-  // pictures of the main window and the About box for a look by eye.
+  // No caption of any window is cut, nor does a control lie over another, at the
+  // screen's scale (QT_SCALE_FACTOR) and under the fonts of the test's set, which
+  // every control gets; and pictures of the main window and the About box for a
+  // look by eye.
   void kuvakaappaukset() {
     TAjo ajo;
     // The basic exercises draw colours until one differs from the one before.
     ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
     ajo.LuoIkkunat(sovellus_);
     const QString kerroin = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    QDir().mkpath(QStringLiteral(NOPSA_KUVAKANSIO));
+    const QString kansio = testi::Kuvakansio();
+    QDir().mkpath(kansio);
     // Every window is checked; the pictures are of the main window and the
     // About box (the other windows' own tests take theirs).
     for (const std::string nimi : IkkunoidenNimet) {
       auto* ikkuna = static_cast<TLomake*>(Ikkuna(nimi.c_str()));
+      const QString fontit = testi::Fontit(*ikkuna);
+      QVERIFY2(fontit.isEmpty(), qPrintable(QString::fromStdString(nimi) + "." + fontit));
       ikkuna->Nayta();
       QVERIFY(QTest::qWaitForWindowExposed(ikkuna));
       if (nimi == "MainForm" || nimi == "AboutBox") {
         const QString tiedosto =
-            QStringLiteral(NOPSA_KUVAKANSIO "/%1-%2x.png").arg(ikkuna->objectName(), kerroin);
+            QStringLiteral("%1/%2-%3x.png").arg(kansio, ikkuna->objectName(), kerroin);
         QVERIFY(ikkuna->grab().save(tiedosto));
       }
+      const auto kohta = [&nimi](const QWidget* ohjain) {
+        return QString::fromStdString(nimi) + "." + ohjain->objectName();
+      };
       for (auto* painike : ikkuna->findChildren<QAbstractButton*>()) {
         if (!painike->isVisible() || painike->text().isEmpty()) continue;
         // A check box or radio item needs its indicator's room beside the text.
         const int tila = qobject_cast<QPushButton*>(painike) ? 6 : 20;
         const int tarve =
             painike->fontMetrics().horizontalAdvance(Luettava(painike->text())) + tila;
-        QVERIFY2(tarve <= painike->width(),
-                 qPrintable(QString::fromStdString(nimi) + "." + painike->objectName()));
+        QVERIFY2(tarve <= painike->width(), qPrintable(kohta(painike)));
+      }
+      for (auto* ryhma : ikkuna->findChildren<QGroupBox*>()) {
+        // The title stands on the frame's top line, inset from both corners.
+        if (ryhma->isVisible())
+          QVERIFY2(ryhma->fontMetrics().horizontalAdvance(ryhma->title()) + 16 <= ryhma->width(),
+                   qPrintable(kohta(ryhma)));
       }
       for (auto* nimio : ikkuna->findChildren<QLabel*>()) {
         // A wrapped text's empty last lines show nothing, so only its visible lines must fit.
@@ -811,8 +871,25 @@ class TOhjelmaTest : public QObject {
                            .height() <= nimio->height(),
                    qPrintable(nimio->objectName()));
         else if (nimio->pixmap().isNull() && !nimio->text().isEmpty())
-          QVERIFY2(nimio->sizeHint().width() <= nimio->width(),
-                   qPrintable(QString::fromStdString(nimi) + "." + nimio->objectName()));
+          QVERIFY2(nimio->sizeHint().width() <= nimio->width() &&
+                       nimio->sizeHint().height() <= nimio->height(),
+                   qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                  .arg(kohta(nimio))
+                                  .arg(nimio->sizeHint().width())
+                                  .arg(nimio->sizeHint().height())
+                                  .arg(nimio->width())
+                                  .arg(nimio->height())));
+      }
+      // No control lies over one beside it; a label counts where its text is.
+      for (auto* ohjain : ikkuna->findChildren<QWidget*>()) {
+        if (!ohjain->isVisible() || ohjain->isWindow()) continue;
+        for (auto* toinen : ohjain->parentWidget()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+          if (toinen == ohjain || !toinen->isVisible() || toinen->isWindow()) continue;
+          QVERIFY2(
+              !Piirtoalue(ohjain).intersects(Piirtoalue(toinen)),
+              qPrintable(QStringLiteral("%1 over %2").arg(kohta(ohjain), toinen->objectName())));
+        }
       }
     }
   }

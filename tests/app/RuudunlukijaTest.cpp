@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ModaalinenApu.h"
+#include "Napsautus.h"
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
@@ -295,7 +296,7 @@ void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
     const TAlkeetTehtava edellinen = a_->alkeet.Tehtava();
     const int annettu = oikein ? edellinen.AlkeetLuku1 + edellinen.AlkeetLuku2 : 0;
     vastaus->AsetaTeksti(QString::number(annettu));
-    QTest::mouseClick(K<QPushButton>(a_->alkeet, "OKButton"), Qt::LeftButton);
+    testi::Napsauta(K<QPushButton>(a_->alkeet, "OKButton"));
     const TPalaute palaute = TarkistaVastaus(edellinen, annettu);
     QCOMPARE(palaute.Oikein, oikein);
     QCOMPARE(Kuulutukset(), QStringList{Utf8sta(palaute.Teksti) + " " + tehtava()});

@@ -14,6 +14,7 @@
 
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
+#include "Napsautus.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
@@ -242,8 +243,7 @@ class TTavatTest : public QObject {
     switch (syy) {
       case Qt::MouseFocusReason:
         // Right of the text: the caret goes to its end.
-        QTest::mouseClick(muokkain, Qt::LeftButton, {},
-                          QPoint(muokkain->width() - 4, muokkain->height() / 2));
+        testi::Napsauta(muokkain, QPoint(muokkain->width() - 4, muokkain->height() / 2));
         break;
       case Qt::ActiveWindowFocusReason: {
         // The field keeps the focus while another window is in front, and gets
@@ -274,10 +274,10 @@ class TTavatTest : public QObject {
     ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
     TLomake* paaikkuna = Esille("MainForm");
     QVERIFY(paaikkuna);
-    QTest::mouseClick(paaikkuna->findChild<QPushButton*>("TVTButton"), Qt::LeftButton);
+    testi::Napsauta(paaikkuna->findChild<QPushButton*>("TVTButton"));
     auto* laji = Ikkuna("LaskuLajiForm");
     QVERIFY(QTest::qWaitForWindowActive(laji));
-    QTest::mouseClick(laji->findChild<QPushButton*>("JatkaButton"), Qt::LeftButton);
+    testi::Napsauta(laji->findChild<QPushButton*>("JatkaButton"));
     auto* kysymys = Ikkuna("KysymysForm");
     QVERIFY(QTest::qWaitForWindowActive(kysymys));
     QCOMPARE(kysymys->findChild<QLabel*>("KysymysLabel")->text(),

@@ -1,11 +1,13 @@
 // The window base: caption, font, size, centring, hiding on close, and which
-// showings and activations reach the window's handlers.
+// showings and activations reach the window's handlers; and the fonts the
+// window tests get.
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 
+#include "Fontit.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "platform/Lomake.h"
@@ -44,6 +46,8 @@ class LomakeTest : public QObject {
   void formShowVainPiilostaNaytettaessa();
   void aktivointi();
   void kiinteaKokoJaKeskitys();
+  void fontit_data();
+  void fontit();
 
  private:
   nopsa::testi::TSkriptattuSatunnainen satunnainen_;
@@ -154,6 +158,24 @@ void LomakeTest::kiinteaKokoJaKeskitys() {
   lomake.hide();
   lomake.Nayta();
   QCOMPARE(lomake.pos(), QPoint(10, 20));
+}
+
+// Under the fontconfig file of its set a test gets the set's families, whatever
+// else the machine has installed: the program's own and their look-alikes
+// resolve to them, and so does a window's default font.
+void LomakeTest::fontit_data() {
+  QTest::addColumn<QString>("perhe");
+  for (const char* perhe : {"MS Sans Serif", "Arial", "Times New Roman", "Courier New"})
+    QTest::addRow("%s", perhe) << QString::fromLatin1(perhe);
+}
+
+void LomakeTest::fontit() {
+  QFETCH(QString, perhe);
+  const QString virhe = nopsa::testi::FontinVirhe(nopsa::Fontti(perhe, 11));
+  QVERIFY2(virhe.isEmpty(), qPrintable(virhe));
+  TKoeLomake lomake(*ohjelma_, ikkunat_);
+  const QString ikkunanVirhe = nopsa::testi::Fontit(lomake);
+  QVERIFY2(ikkunanVirhe.isEmpty(), qPrintable(ikkunanVirhe));
 }
 
 QTEST_MAIN(LomakeTest)

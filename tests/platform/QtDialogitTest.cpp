@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ModaalinenApu.h"
+#include "Napsautus.h"
 #include "QtDialogiTallentaja.h"
 #include "platform/Ikkunat.h"
 #include "platform/QtDialogit.h"
@@ -45,9 +46,8 @@ class QtDialogitTest : public QObject {
 
 void QtDialogitTest::viesti() {
   TNahtyLaatikko nahty;
-  KunViestiLaatikkoAukeaa(nahty, [](QMessageBox& laatikko) {
-    QTest::mouseClick(laatikko.buttons().value(0), Qt::LeftButton);
-  });
+  KunViestiLaatikkoAukeaa(
+      nahty, [](QMessageBox& laatikko) { nopsa::testi::Napsauta(laatikko.buttons().value(0)); });
   nopsa::TQtDialogit dialogit;
   dialogit.Viesti("Laskuissa on käytettävä vähintään kahta lukua.\n\r\n\r<b>Nöpsä</b> vaihtoi.");
 
@@ -102,13 +102,13 @@ void QtDialogitTest::nimiKysely() {
         QTest::keyClick(kentta, Qt::Key_Return);
         break;
       case vaOK:
-        QTest::mouseClick(okPainike, Qt::LeftButton);
+        nopsa::testi::Napsauta(okPainike);
         break;
       case vaEsc:
         QTest::keyClick(kentta, Qt::Key_Escape);
         break;
       case vaCancel:
-        QTest::mouseClick(cancelPainike, Qt::LeftButton);
+        nopsa::testi::Napsauta(cancelPainike);
         break;
       case vaSulje:
         ikkuna.close();

@@ -10,6 +10,7 @@
 
 #include "KirjaavaSovellus.h"
 #include "ModaalinenApu.h"
+#include "Napsautus.h"
 #include "platform/QtDialogit.h"
 #include "platform/Sovellus.h"
 
@@ -78,12 +79,12 @@ void SovellusTest::kasittelijanVirhe() {
   QObject::connect(&painike, &QPushButton::clicked, &painike, [&] { ++ajettuPerassa; });
   painike.show();
 
-  QTest::mouseClick(&painike, Qt::LeftButton);
+  nopsa::testi::Napsauta(&painike);
   QCOMPARE(Sovellus().virheet, QStringList{teksti});
   // The handler ended at the failure; the button and the program go on.
   QCOMPARE(ajettuPerassa, 0);
   QVERIFY(!painike.isDown());
-  QTest::mouseClick(&painike, Qt::LeftButton);
+  nopsa::testi::Napsauta(&painike);
   QCOMPARE(painalluksia, 2);
   QCOMPARE(Sovellus().virheet.size(), 2);
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "Napsautus.h"
 #include "engine/Numerot.h"
 #include "platform/Lomake.h"
 #include "platform/SpinKentta.h"
@@ -184,10 +185,10 @@ void SpinKenttaTest::nuolipainikkeet() {
                                                       QStyle::SC_SpinBoxUp, kentta_);
   const QRect alas = kentta_->style()->subControlRect(QStyle::CC_SpinBox, &asetelma,
                                                       QStyle::SC_SpinBoxDown, kentta_);
-  QTest::mouseClick(kentta_, Qt::LeftButton, {}, ylos.center());
+  nopsa::testi::Napsauta(kentta_, ylos.center());
   QCOMPARE(kentta_->Arvo(), 31);
-  QTest::mouseClick(kentta_, Qt::LeftButton, {}, alas.center());
-  QTest::mouseClick(kentta_, Qt::LeftButton, {}, alas.center());
+  nopsa::testi::Napsauta(kentta_, alas.center());
+  nopsa::testi::Napsauta(kentta_, alas.center());
   QCOMPARE(kentta_->Arvo(), 29);
   QCOMPARE(muutokset.count(), 3);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Kuvakaappaus.h"
+#include "Napsautus.h"
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
@@ -94,7 +95,7 @@ void UalkeetTest::Vastaa(const QString& teksti) {
   QTest::keyClick(vastaus, Qt::Key_Delete);
   QTest::keyClicks(vastaus, teksti);
   QCOMPARE(vastaus->Teksti(), teksti);
-  QTest::mouseClick(Ohjain<QPushButton>("OKButton"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QPushButton>("OKButton"));
 }
 
 void UalkeetTest::ensimmainenAvaus() {
@@ -131,14 +132,14 @@ void UalkeetTest::vihjeet() {
   const char* kytketyt[] = {"AlkeetRadioGroup", "VastausSE", "OKButton"};
   auto* ohje = Ohjain<QCheckBox>("OhjeCBox");
   for (bool paalla : {false, true, false}) {
-    if (ohje->isChecked() != paalla) QTest::mouseClick(ohje, Qt::LeftButton);
+    if (ohje->isChecked() != paalla) testi::Napsauta(ohje);
     for (const char* nimi : kytketyt)
       QVERIFY2(Ohjain<QWidget>(nimi)->toolTip().isEmpty() != paalla, nimi);
     QCOMPARE(ohje->toolTip(),
              QStringLiteral("Rastita jos haluat muista kontrolleista tämänkaltaisia vihjeitä"));
   }
   // Ticked, the box keeps the hints on when the window is hidden and shown again.
-  QTest::mouseClick(ohje, Qt::LeftButton);
+  testi::Napsauta(ohje);
   ikkuna_->Sulje();
   Avaa();
   QCOMPARE(Ohjain<QWidget>("OKButton")->toolTip(),
@@ -199,7 +200,7 @@ void UalkeetTest::vastaus() {
   Avaa();
   if (!yhteen) {
     kasikirjoita(arvonnat);
-    QTest::mouseClick(Ohjain<QRadioButton>(laji.toLatin1().constData()), Qt::LeftButton);
+    testi::Napsauta(Ohjain<QRadioButton>(laji.toLatin1().constData()));
   }
   QCOMPARE(satunnainen_->Jaljella(), 0u);
 
@@ -234,7 +235,7 @@ void UalkeetTest::enterVastauslaatikossaEiVastaa() {
 void UalkeetTest::kertoArpooHeti() {
   Avaa();
   satunnainen_->Lisaa({2, 3});
-  QTest::mouseClick(Ohjain<QRadioButton>("KertoRadio"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QRadioButton>("KertoRadio"));
   QCOMPARE(ikkuna_->Tehtava().AlkeetLaji, llKerto);
   QCOMPARE(Ohjain<QLabel>("KysymysLabel")->text(), QStringLiteral("Paljonko on 3 * 4 ?"));
   QVERIFY(testi::TallennaKuvakaappaus(*ikkuna_, "AlkeetForm"));
@@ -243,12 +244,12 @@ void UalkeetTest::kertoArpooHeti() {
 void UalkeetTest::suljeJaAvaaUudelleen() {
   Avaa();
   satunnainen_->Lisaa({1, 0});
-  QTest::mouseClick(Ohjain<QRadioButton>("JakoRadio"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QRadioButton>("JakoRadio"));
   Vastaa("7");
   const QString lause = QStringLiteral("Edellinen oli väärin, 2 / 1 on 2, eikä 7.");
   QCOMPARE(Palaute(), lause);
 
-  QTest::mouseClick(Ohjain<QPushButton>("SuljeButton"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QPushButton>("SuljeButton"));
   QVERIFY(!ikkuna_->isVisible());
   satunnainen_->Lisaa({4, 3});
   Avaa();
@@ -278,7 +279,7 @@ void UalkeetTest::kuvanLohkot() {
   auto* laatikko = Ohjain<QWidget>("PaintBox1");
   QCOMPARE(laatikko->size(), QSize(548, 89));
   satunnainen_->Lisaa({4, 2});
-  QTest::mouseClick(Ohjain<QRadioButton>("VahennysRadio"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QRadioButton>("VahennysRadio"));
   QCOMPARE(Ohjain<QLabel>("KysymysLabel")->text(), QStringLiteral("Paljonko on 8 - 3 ?"));
 
   satunnainen_->Lisaa({2, 7});

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Kuvakaappaus.h"
+#include "Napsautus.h"
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
@@ -142,7 +143,7 @@ void UkertoTest::jatka() {
   if (!taulu.isNull()) Kirjoita("Luku1SE", taulu);
   if (!maksimi.isNull()) Kirjoita("Luku2SE", maksimi);
   if (!maara.isNull()) Kirjoita("LukuSE", maara);
-  QTest::mouseClick(Ohjain<QPushButton>("JatkaButton"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QPushButton>("JatkaButton"));
 
   const THarjoitusTila& tila = ohjelma_->Tila;
   QVERIFY(tila.SarjaAloitettu);
@@ -176,7 +177,7 @@ void UkertoTest::liianSuuriKorjataanFokuksenLahtiessa() {
 
 void UkertoTest::taulu() {
   Avaa();
-  QTest::mouseClick(Ohjain<QPushButton>("TauluButton"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QPushButton>("TauluButton"));
   QVERIFY(taulu_->isVisible());
   QVERIFY(ikkuna_->isVisible());
 }
@@ -184,7 +185,7 @@ void UkertoTest::taulu() {
 void UkertoTest::sulje() {
   Avaa();
   Kirjoita("LukuSE", "17");
-  QTest::mouseClick(Ohjain<QPushButton>("SuljeButton"), Qt::LeftButton);
+  testi::Napsauta(Ohjain<QPushButton>("SuljeButton"));
   QVERIFY(!ikkuna_->isVisible());
   QVERIFY(!ohjelma_->Tila.SarjaAloitettu);
   // The settings stay while the window is hidden.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Kuvakaappaus.h"
+#include "Napsautus.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "platform/Ikkunat.h"
@@ -132,7 +133,7 @@ void UtauluTest::avaaKahdestiJaUudelleen() {
   ikkuna_->Nayta();
   QVERIFY(ikkuna_->isVisible());
   QCOMPARE(ikkuna_->pos(), paikka);
-  QTest::mouseClick(ikkuna_->findChild<QPushButton*>("SuljeButton"), Qt::LeftButton);
+  testi::Napsauta(ikkuna_->findChild<QPushButton*>("SuljeButton"));
   QVERIFY(!ikkuna_->isVisible());
   ikkuna_->Nayta();
   QVERIFY(ikkuna_->isVisible());

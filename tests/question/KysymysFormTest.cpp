@@ -19,9 +19,11 @@
 #include <optional>
 
 #include "Erotin.h"
+#include "Fontit.h"
 #include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
 #include "NakyvaVihje.h"
+#include "Napsautus.h"
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
@@ -192,6 +194,8 @@ void KysymysFormTest::layout() {
   QFETCH(QString, nimi);
   QFETCH(QRect, paikka);
   QFETCH(QString, teksti);
+  const QString fontit = testi::Fontit(*kysymys_);
+  QVERIFY2(fontit.isEmpty(), qPrintable(fontit));
   QCOMPARE(kysymys_->size(), QSize(591, 339));
   QCOMPARE(kysymys_->windowTitle(), SovelluksenOtsikko);
   auto* ohjain = kysymys_->findChild<QWidget*>(nimi);
@@ -302,7 +306,7 @@ void KysymysFormTest::tvSeriesEndsAndStartsAgain() {
   QCOMPARE(Teksti("PisteetLabel"), QString("2"));
   dialogit_->vastaukset.push_back("Ville");
   Kirjoita("5");
-  QTest::mouseClick(K<QPushButton>("SeuraavaBitBtn"), Qt::LeftButton);
+  testi::Napsauta(K<QPushButton>("SeuraavaBitBtn"));
   QCOMPARE(Teksti("OikeinLabel"), QString::fromUtf8("Väärin"));
   QCOMPARE(K<QLabel>("OikeinLabel")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   QCOMPARE(Teksti("KysymysLabel"), QString("Vastasit jo kaikkiin kysymyksiin."));
@@ -312,7 +316,7 @@ void KysymysFormTest::tvSeriesEndsAndStartsAgain() {
            (std::vector<std::string>{"Pistemäärällä 2 pääsit sijaluvulle 1."}));
   QCOMPARE(K<QProgressBar>("VastausGauge")->text(), QString("100%"));
 
-  QTest::mouseClick(K<QPushButton>("SpeedButton1"), Qt::LeftButton);
+  testi::Napsauta(K<QPushButton>("SpeedButton1"));
   QCOMPARE(K<QPushButton>("SeuraavaBitBtn")->text(), QString("&Seuraava"));
   QCOMPARE(Teksti("KysymysLabel"), QString("1. Paljonko on 0 + 0 ?"));
   QCOMPARE(Teksti("PisteetLabel"), QString("0"));
@@ -422,7 +426,7 @@ void KysymysFormTest::brokenListThroughTheButtonGoesToTheErrorBox() {
   AloitaTV();
   ohjelma_->Tila.TVParhaat[1] = "abc";
   Kirjoita("5");
-  QTest::mouseClick(K<QPushButton>("SeuraavaBitBtn"), Qt::LeftButton);
+  testi::Napsauta(K<QPushButton>("SeuraavaBitBtn"));
   QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().virheet.size(), 1);
   QVERIFY(dialogit_->viestit.empty());
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("5"));
@@ -482,14 +486,12 @@ void KysymysFormTest::stepChoiceSurvivesANewSeries() {
   AloitaTV();
   auto* edit = K<QLineEdit>("VastausEdit");
   auto* kymmenen = K<QRadioButton>("VastausRadioGroup2");
-  const QPoint valintaympyra(8, kymmenen->height() / 2);
-  QTest::mouseClick(kymmenen, Qt::LeftButton, {}, valintaympyra);
+  testi::Napsauta(kymmenen);
   kysymys_->AloitaSarja();
   QVERIFY(kymmenen->isChecked());
   QTest::keyClick(edit, Qt::Key_Up);
   QCOMPARE(edit->text(), QString("1"));
-  QTest::mouseClick(kymmenen, Qt::LeftButton, {},
-                    valintaympyra);  // already selected: nothing changes
+  testi::Napsauta(kymmenen);  // already selected: nothing changes
   QTest::keyClick(edit, Qt::Key_Up);
   QCOMPARE(edit->text(), QString("2"));
   QTest::keyClick(edit, Qt::Key_PageUp);
@@ -505,13 +507,13 @@ void KysymysFormTest::spinButtonWithTheMouse() {
   auto* ylos = K<QToolButton>("YlaPuolisko");
   auto* alas = K<QToolButton>("AlaPuolisko");
   K<QPushButton>("SeuraavaBitBtn")->setFocus();
-  QTest::mousePress(ylos, Qt::LeftButton);
+  QTest::mousePress(ylos, Qt::LeftButton, {}, testi::NapsautusKohta(ylos));
   QCOMPARE(edit->text(), QString("1"));  // at the press, not the release
   QCOMPARE(QApplication::focusWidget(), edit);
-  QTest::mouseRelease(ylos, Qt::LeftButton);
+  QTest::mouseRelease(ylos, Qt::LeftButton, {}, testi::NapsautusKohta(ylos));
   QCOMPARE(edit->text(), QString("1"));
-  QTest::mouseClick(alas, Qt::LeftButton);
-  QTest::mouseClick(alas, Qt::LeftButton);
+  testi::Napsauta(alas);
+  testi::Napsauta(alas);
   QCOMPARE(edit->text(), QString("-1"));
   for (auto* puolisko : {ylos, alas}) {
     QVERIFY(puolisko->autoRepeat());
@@ -545,7 +547,7 @@ void KysymysFormTest::hintsFollowTheCheckBox() {
   QCOMPARE(testi::NakyvaVihje(*K<QLineEdit>("VastausEdit")), QString());
   QCOMPARE(testi::NakyvaVihje(*K<QLabel>("VanhaVastausLabel")), QString());
   QCOMPARE(testi::NakyvaVihje(*K<QCheckBox>("OhjeCBox")), ohjeenVihje);
-  QTest::mouseClick(K<QCheckBox>("OhjeCBox"), Qt::LeftButton);
+  testi::Napsauta(K<QCheckBox>("OhjeCBox"));
   QCOMPARE(testi::NakyvaVihje(*K<QLineEdit>("VastausEdit")).left(24),
            QString("Muuta kirjoittamalla, hi"));
   QCOMPARE(testi::NakyvaVihje(*K<QToolButton>("YlaPuolisko")),
@@ -566,7 +568,7 @@ void KysymysFormTest::hintsFollowTheCheckBox() {
 
 void KysymysFormTest::suljeStopsTheClock() {
   AloitaTV();
-  QTest::mouseClick(K<QPushButton>("SuljeBitBtn"), Qt::LeftButton);
+  testi::Napsauta(K<QPushButton>("SuljeBitBtn"));
   QVERIFY(!kysymys_->isVisible());
   QVERIFY(!K<QTimer>("Kello")->isActive());
   QVERIFY(!ohjelma_->Tila.KelloKaytossa);
@@ -581,7 +583,7 @@ void KysymysFormTest::hintsAndGaugeWhileATimedTaskRuns() {
   ohjelma_->Tila.Numeroita[llYhteen] = {0, 2, 2, 0, 0, 0};
   satunnainen_->Lisaa({12, 7, 48, 35, 23, 45});
   AloitaIM();
-  QTest::mouseClick(K<QCheckBox>("OhjeCBox"), Qt::LeftButton);
+  testi::Napsauta(K<QCheckBox>("OhjeCBox"));
   Vastaa("83");
   Kirjoita("60");
   for (int s = 0; s < 11; ++s) kysymys_->KelloTimer();
@@ -622,7 +624,7 @@ void KysymysFormTest::lukuFormReadsItsNumber() {
     QTest::keyClick(kentta, Qt::Key_Delete);
     QTest::keyClicks(kentta, teksti);
   }
-  QTest::mouseClick(testi::Ohjain<QPushButton>(*luku_, "JatkaButton"), Qt::LeftButton);
+  testi::Napsauta(testi::Ohjain<QPushButton>(*luku_, "JatkaButton"));
   QCOMPARE(int{ohjelma_->Tila.TehtavienMaara}, tehtavia);
   QVERIFY(ohjelma_->Tila.SarjaAloitettu);
   QVERIFY(!luku_->isVisible());
@@ -636,7 +638,7 @@ void KysymysFormTest::lukuFormReadsItsNumber() {
 void KysymysFormTest::lukuFormPeruutaStartsNothing() {
   ohjelma_->Tila.SarjaAloitettu = true;
   luku_->Nayta();
-  QTest::mouseClick(testi::Ohjain<QPushButton>(*luku_, "PeruutaButton"), Qt::LeftButton);
+  testi::Napsauta(testi::Ohjain<QPushButton>(*luku_, "PeruutaButton"));
   QVERIFY(!ohjelma_->Tila.SarjaAloitettu);
   QVERIFY(!luku_->isVisible());
   QVERIFY(!kysymys_->isVisible());

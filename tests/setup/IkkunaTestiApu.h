@@ -15,6 +15,7 @@
 
 #include "Kuvakaappaus.h"
 #include "ListaViestit.h"
+#include "Napsautus.h"
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
@@ -53,11 +54,6 @@ struct TTestiAjo {
   TIkkunat ikkunat{dialogit};
   std::vector<std::string> alkuviestit;
 };
-
-// A click near the left edge, where a check box or radio button has its mark.
-inline void Napsauta(QWidget* ohjain) {
-  QTest::mouseClick(ohjain, Qt::LeftButton, {}, QPoint(6, ohjain->height() / 2));
-}
 
 // Typing into a field as the user does: focus, select all, type.
 inline void Kirjoita(QWidget* kentta, const QString& teksti) {

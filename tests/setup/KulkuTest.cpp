@@ -69,10 +69,10 @@ class KulkuTest : public QObject {
     Tila().KelloKaytossa = false;
     Tila().Sarja = srIM;
     lasku->Nayta();
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "JatkaButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "JatkaButton"));
     QVERIFY(luku->isVisible());
     Kirjoita(Ohjain<TSpinKentta>(*luku, "LukuEdit"), "5");
-    QTest::mouseClick(Ohjain<QPushButton>(*luku, "JatkaButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*luku, "JatkaButton"));
     QVERIFY(!luku->isVisible());
     QVERIFY(kysymys->isVisible());
     QVERIFY(Tila().SarjaAloitettu);
@@ -92,7 +92,7 @@ class KulkuTest : public QObject {
     QCOMPARE(ajo->dialogit.OtaViestit(),
              std::vector<std::string>{"Pistemäärällä 8 pääsit sijaluvulle 1."});
 
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "ParhaatButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "ParhaatButton"));
     QVERIFY(tulokset->isVisible());
     QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
              QStringLiteral("Itse määriteltävien tehtävien parhaat tulokset"));

@@ -27,9 +27,7 @@ class UlajiTest : public QObject {
   std::optional<TErotin> erotin_;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
-  void Paina(const char* nimi) {
-    QTest::mouseClick(Ohjain<QPushButton>(*laji, nimi), Qt::LeftButton);
-  }
+  void Paina(const char* nimi) { Napsauta(Ohjain<QPushButton>(*laji, nimi)); }
 
   // The main window's TV command, then the window shown.
   void AvaaTVSarjalle() {
@@ -115,10 +113,10 @@ class UlajiTest : public QObject {
     // with one point, which reaches the default list only when allowed.
     if (saaKirjata) ajo->dialogit.vastaukset.push_back(std::string("Pelaaja"));
     auto* seuraava = Ohjain<QPushButton>(*kysymys, "SeuraavaBitBtn");
-    QTest::mouseClick(seuraava, Qt::LeftButton);
+    Napsauta(seuraava);
     QCOMPARE(Tila().Pisteet, 1);
     Kirjoita(Ohjain<QLineEdit>(*kysymys, "VastausEdit"), "999");
-    QTest::mouseClick(seuraava, Qt::LeftButton);
+    Napsauta(seuraava);
     QCOMPARE(ajo->dialogit.kysytytOletukset.size(), std::size_t{saaKirjata ? 1u : 0u});
     QCOMPARE(ajo->dialogit.OtaViestit(),
              saaKirjata ? std::vector<std::string>{"Pistemäärällä 1 pääsit sijaluvulle 1."}

@@ -263,7 +263,7 @@ class UlaskuTest : public QObject {
       riviViestissa.push_back(Kentat());
       arvontojaViestissa.push_back(ajo->satunnainen.kysytyt.size());
     };
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "MalliButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "MalliButton"));
     ajo->dialogit.kunViesti = nullptr;
 
     QStringList naytetyt;
@@ -285,7 +285,7 @@ class UlaskuTest : public QObject {
     QCOMPARE(Tila().VastausAika, 30);
     Kirjoita(Ohjain<TSpinKentta>(*lasku, "AikaSpinEdit"), "300");
     QCOMPARE(Tila().VastausAika, 30);
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "JatkaButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "JatkaButton"));
     QCOMPARE(Tila().VastausAika, 300);
     QVERIFY(Tila().KelloKaytossa);
     QVERIFY(luku->isVisible());
@@ -297,7 +297,7 @@ class UlaskuTest : public QObject {
     NaytaAktiivisena();
     Kirjoita(Ohjain<TSpinKentta>(*lasku, "AikaSpinEdit"), "120");
     Kirjoita(Numero(3), "4");
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "SuljeButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "SuljeButton"));
     QVERIFY(!lasku->isVisible());
     QCOMPARE(Tila().VastausAika, 0);
     QVERIFY(!Tila().KelloKaytossa);
@@ -325,11 +325,11 @@ class UlaskuTest : public QObject {
     QCOMPARE(Tila().Sarja, srIM);
     Tila().Sarja = srTV;  // the main window's TV command
     Tila().TehtavanNumero = 1;
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "MalliButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "MalliButton"));
     QCOMPARE(Malli(), QStringLiteral("0 + 0"));  // a first TV task: sums of R(1)
     lasku->Nayta();                              // already visible: no show event
     QCOMPARE(Tila().Sarja, srTV);
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "SuljeButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "SuljeButton"));
     lasku->Nayta();
     QCOMPARE(Tila().Sarja, srIM);
     QVERIFY(QRegularExpression("^\\d \\+ \\d \\+ \\d$").match(Malli()).hasMatch());
@@ -337,7 +337,7 @@ class UlaskuTest : public QObject {
 
   void parhaat() {
     NaytaAktiivisena();
-    QTest::mouseClick(Ohjain<QPushButton>(*lasku, "ParhaatButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*lasku, "ParhaatButton"));
     QVERIFY(tulokset->isVisible());
     QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
              QStringLiteral("Itse määriteltävien tehtävien parhaat tulokset"));

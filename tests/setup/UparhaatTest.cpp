@@ -185,7 +185,7 @@ class UparhaatTest : public QObject {
     QApplication::processEvents();
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" ") + QString(SolunMerkkeja, 'x'));
     QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" ") + QString(SolunMerkkeja, '9'));
-    QTest::mouseClick(Ohjain<QPushButton>(*tulokset, "SuljeButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*tulokset, "SuljeButton"));
     QVERIFY(!tulokset->isVisible());
   }
 
@@ -196,7 +196,7 @@ class UparhaatTest : public QObject {
     Tila().TVParhaat[0] = "(+) Uusi";
     tulokset->Nayta();
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (/) TV-voittaja"));
-    QTest::mouseClick(Ohjain<QPushButton>(*tulokset, "SuljeButton"), Qt::LeftButton);
+    Napsauta(Ohjain<QPushButton>(*tulokset, "SuljeButton"));
     QVERIFY(!tulokset->isVisible());
     tulokset->Nayta();
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Uusi"));

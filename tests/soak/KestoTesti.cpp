@@ -49,6 +49,7 @@
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
 #include "ListaViestit.h"
+#include "Napsautus.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
@@ -451,8 +452,7 @@ void TKestoajo::Paata() {
     case 0:
       Tee("end: main window SuljeButton", [&] {
         Aktivoi(paaikkuna);
-        QTest::mouseClick(paaikkuna->findChild<QPushButton*>(QStringLiteral("SuljeButton")),
-                          Qt::LeftButton);
+        testi::Napsauta(paaikkuna->findChild<QPushButton*>(QStringLiteral("SuljeButton")));
       });
       break;
     case 1:
@@ -837,14 +837,14 @@ void TKestoajo::KlikkaaPainiketta(QWidget* rajaus) {
         // Clicking a window brings it to the front first, as the window system does.
         if (Kolikko(0.8)) Aktivoi(painike->window());
         if (tapa <= 5)
-          QTest::mouseClick(painike, Qt::LeftButton);
+          testi::Napsauta(painike);
         else if (tapa <= 7)
           painike->click();
         else if (tapa == 8)
-          QTest::mouseClick(painike, Qt::LeftButton, Qt::NoModifier,
-                            QPoint(Luku(0, painike->width() - 1), Luku(0, painike->height() - 1)));
+          testi::Napsauta(painike,
+                          QPoint(Luku(0, painike->width() - 1), Luku(0, painike->height() - 1)));
         else
-          QTest::mouseDClick(painike, Qt::LeftButton);
+          testi::Kaksoisnapsauta(painike);
       });
 }
 
@@ -861,9 +861,9 @@ void TKestoajo::KlikkaaMitaVain(QWidget* rajaus) {
       [&] {
         Aktivoi(ohjain->window());
         if (tapa == 3)
-          QTest::mouseDClick(ohjain, Qt::LeftButton, Qt::NoModifier, kohta);
+          testi::Kaksoisnapsauta(ohjain, kohta);
         else
-          QTest::mouseClick(ohjain, Qt::LeftButton, Qt::NoModifier, kohta);
+          testi::Napsauta(ohjain, kohta);
       });
 }
 
@@ -993,7 +993,7 @@ void TKestoajo::KirjoitaKenttaan(QWidget* rajaus) {
     QWidget* ikkuna = kentta->window();
     Aktivoi(ikkuna);
     if (Kolikko(0.5))
-      QTest::mouseClick(kentta, Qt::LeftButton);
+      testi::Napsauta(kentta);
     else
       kentta->setFocus(Qt::TabFocusReason);
     QWidget* kohde = Kohdistettu(ikkuna, kentta);
@@ -1109,8 +1109,7 @@ void TKestoajo::PaaikkunanKomento() {
     const char* nimi = painikkeet[Luku(0, 3)];
     Tee(std::string("main window ") + nimi, [&] {
       Aktivoi(paaikkuna);
-      QTest::mouseClick(paaikkuna->findChild<QPushButton*>(QString::fromLatin1(nimi)),
-                        Qt::LeftButton);
+      testi::Napsauta(paaikkuna->findChild<QPushButton*>(QString::fromLatin1(nimi)));
     });
   } else {
     const char* nimi = kohdat[Luku(0, 4)];
@@ -1189,8 +1188,7 @@ void TKestoajo::VastaaOikein() {
           }
           const char* painike = tapa == 1 ? "SeuraavaBitBtn" : tapa == 2 ? "SpeedButton1" : nullptr;
           if (painike)
-            QTest::mouseClick(kysymys->findChild<QPushButton*>(QString::fromLatin1(painike)),
-                              Qt::LeftButton);
+            testi::Napsauta(kysymys->findChild<QPushButton*>(QString::fromLatin1(painike)));
           else
             QTest::keyClick(vastaus, Qt::Key_Return);
           if (i % 8 == 7) QCoreApplication::processEvents();
@@ -1226,7 +1224,7 @@ void TKestoajo::VastaaAlkeisiinOikein() {
     kentta->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kentta, Qt::Key_A, Qt::ControlModifier);
     Kirjoittele(kentta, QString::number(tulos));
-    QTest::mouseClick(ok, Qt::LeftButton);
+    testi::Napsauta(ok);
   });
 }
 

@@ -7,8 +7,14 @@
 
 namespace nopsa::testi {
 
+// The pictures' folder: the build's screenshots/, or under a look-alike font set
+// the one CMake names in NOPSA_KUVAKANSIO, so that its pictures stand apart.
+inline QString Kuvakansio() {
+  return qEnvironmentVariable("NOPSA_KUVAKANSIO", QStringLiteral(NOPSA_KUVAKANSIO));
+}
+
 inline bool TallennaKuvakaappaus(QWidget& ikkuna, const QString& nimi) {
-  const QString kansio = QStringLiteral(NOPSA_KUVAKANSIO);
+  const QString kansio = Kuvakansio();
   QDir().mkpath(kansio);
   return ikkuna.grab().save(kansio + "/" + nimi + ".png");
 }
