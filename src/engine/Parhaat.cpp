@@ -178,16 +178,15 @@ void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   tila.*kuvaus.Muuttunut = false;
 }
 
-void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const THarjoitusTila& sarja,
-                 TDialogit& dialogit) {
+void KirjaaListaan(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const TSarjanTulos& tulos,
+                   TDialogit& dialogit) {
   if (!tila.SarjaAloitettu) return;
-  tila.Pisteet = sarja.Pisteet;
   TLista& lista = tila.*kuvaus.Lista;
   if (lista.size() < ListanRiveja) {
     dialogit.Viesti(KadonnutKirjattaessa(kuvaus));
     OletusParhaat(tila, kuvaus);
   }
-  const int sija = Sija(lista, sarja.Pisteet);
+  const int sija = Sija(lista, tulos.Pisteet);
   if (sija == 0) return;
 
   const std::optional<std::string> nimi = dialogit.KysyNimi(tila.Nimi);
@@ -198,8 +197,8 @@ void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const THarjo
   tila.Nimi = IlmanOhjausmerkkeja(*nimi);
   tila.Nimi.resize(NimikentanPituus, ' ');
 
-  const std::string nimirivi = std::string(LajinMerkki(sarja.LaskuLaji)) + tila.Nimi;
-  const std::string pisterivi = std::to_string(sarja.Pisteet);
+  const std::string nimirivi = std::string(LajinMerkki(tulos.LaskuLaji)) + tila.Nimi;
+  const std::string pisterivi = std::to_string(tulos.Pisteet);
   LisaaSijalle(lista, sija, nimirivi, pisterivi);
   TLista& kirjatut = (tila.*kuvaus.Levylla).Kirjatut;
   kirjatut.push_back(nimirivi);
@@ -270,17 +269,9 @@ TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila) {
   }
 }
 
-void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit) {
-  KirjaaTulos(tila, TVLista, tila, dialogit);
-}
-void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit) {
-  KirjaaTulos(tila, IMLista, tila, dialogit);
-}
-void KirjaaTVTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit) {
-  KirjaaTulos(tila, TVLista, sarja, dialogit);
-}
-void KirjaaIMTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit) {
-  KirjaaTulos(tila, IMLista, sarja, dialogit);
+void KirjaaTulos(THarjoitusTila& tila, const TSarjanTulos& tulos, TDialogit& dialogit) {
+  if (tulos.Sarja == srTV) KirjaaListaan(tila, TVLista, tulos, dialogit);
+  if (tulos.Sarja == srIM) KirjaaListaan(tila, IMLista, tulos, dialogit);
 }
 
 }  // namespace nopsa

@@ -31,6 +31,7 @@
 #include "KokoOhjelma.h"
 #include "ListaViestit.h"
 #include "QtDialogiTallentaja.h"
+#include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "Tavut.h"
 #include "app/Kaynnistys.h"
@@ -220,12 +221,9 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(tila.Sarja, srEiValittu);
     QCOMPARE(tila.LaskuLaji, llYhteen);
     QCOMPARE(tila.KelloKaytossa, false);
-    QCOMPARE(tila.KuluneetSekunnit, 0);
     QCOMPARE(tila.VastausAika, 0);
-    QCOMPARE(tila.YhteenTeksti, std::string("0 + 0 + 0"));
-    QCOMPARE(tila.KysymysTeksti, std::string("0. Paljonko on 0 + 0 + 0 ?"));
-    QCOMPARE(tila.VahennysTeksti, std::string());
-    for (int k = 1; k <= Operandeja; ++k) QCOMPARE(tila.Luvut[k], Reaali(0));
+    QCOMPARE(Ohjain<QLabel>(ajo.ikkunat.LaskuForm, "MalliLabel")->text(),
+             QStringLiteral("0 + 0 + 0"));
     QCOMPARE(tila.SarjaAloitettu, false);
     QCOMPARE(tila.IMParhaatMuuttunut, false);
     QCOMPARE(tila.TVParhaatMuuttunut, false);
@@ -354,8 +352,11 @@ class TOhjelmaTest : public QObject {
     QWidget* paaikkuna = ajo.ikkunat.MainForm;
     auto* kysymys = ajo.ikkunat.KysymysForm;
     const THarjoitusTila& tila = ajo.ohjelma.Tila;
+    // Near the left edge: a radio item or a check box takes a click only on
+    // its indicator and its text, which may end before the middle.
     const auto painiketta = [](QWidget* ikkuna, const char* nimi) {
-      QTest::mouseClick(Ohjain<QAbstractButton>(ikkuna, nimi), Qt::LeftButton);
+      auto* painike = Ohjain<QAbstractButton>(ikkuna, nimi);
+      QTest::mouseClick(painike, Qt::LeftButton, {}, QPoint(5, painike->height() / 2));
     };
     if (tv) {
       Komenna(paaikkuna, QStringLiteral("TVTButton"));
@@ -366,19 +367,20 @@ class TOhjelmaTest : public QObject {
       painiketta(ajo.ikkunat.LukuForm, "JatkaButton");
     }
     QVERIFY(kysymys->isVisible());
-    const THarjoitusTila alussa = kysymys->SarjanTila();
+    const TSarjanTila alussa = kysymys->SarjanTila();
     const QString kysymysRuudulla = Ohjain<QLabel>(kysymys, "KysymysLabel")->text();
-    THarjoitusTila kopio = alussa;
-    const Reaali oikea = OikeaVastaus(kopio);
+    const Reaali oikea = testi::OikeaVastausSarjassa(alussa);
+    const std::size_t arvontojaEnnen = ajo.satunnainen.kysytyt.size();
 
     for (const QString& kohta : hairinta) {
       const QStringList osat = kohta.split(':');
       painiketta(Ikkuna(osat[0].toLatin1().constData()), osat[1].toLatin1().constData());
     }
-    // The route did write the program's record, as it does for the next series.
+    // The route did write the program's record, as it does for the next
+    // series, or drew a sample question of its own.
     QVERIFY(tila.Sarja != alussa.Sarja || tila.LaskuLaji != alussa.LaskuLaji ||
             tila.KelloKaytossa != alussa.KelloKaytossa || tila.VastausAika != alussa.VastausAika ||
-            tila.Luvut != alussa.Luvut);
+            ajo.satunnainen.kysytyt.size() > arvontojaEnnen);
     QCOMPARE(Ohjain<QLabel>(kysymys, "KysymysLabel")->text(), kysymysRuudulla);
     QCOMPARE(kysymys->SarjanTila().Sarja, alussa.Sarja);
     QCOMPARE(kysymys->SarjanTila().LaskuLaji, alussa.LaskuLaji);
@@ -399,8 +401,7 @@ class TOhjelmaTest : public QObject {
       QCOMPARE(merkinta->text(), QStringLiteral("Väärin"));
     } else {
       for (int tehtava = 2; tehtava <= alussa.TehtavienMaara; ++tehtava) {
-        kopio = kysymys->SarjanTila();
-        const Reaali seuraava = OikeaVastaus(kopio);
+        const Reaali seuraava = testi::OikeaVastausSarjassa(kysymys->SarjanTila());
         vastaus->setText(QString::fromStdString(Muoto0(seuraava)));
         QTest::keyClick(vastaus, Qt::Key_Return);
         QCOMPARE(merkinta->text(), QStringLiteral("Oikein"));
