@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/Tekstit.h"
@@ -32,7 +33,13 @@ bool TSovellus::notify(QObject* kohde, QEvent* tapahtuma) {
   try {
     return QApplication::notify(kohde, tapahtuma);
   } catch (...) {
-    NaytaKasiteltavaVirhe();
+    // Every handler of the program runs under the guard, so a failure here
+    // came past it: a fault of the program, told on standard error.
+    KerroVirhetulosteessa(QStringLiteral("Suojaamaton virhe: ") + KasiteltavanVirheenTeksti());
+#ifndef NDEBUG
+    // A debug build stops where the fault is, for the developer to see it.
+    std::abort();
+#endif
     return true;
   }
 }

@@ -1,9 +1,12 @@
 // The application object and its error box.
 //
 // An exception that leaves an event handler must never reach Qt's event loop.
-// TSovellus catches it where every event passes, in notify(), shows the
-// failure's text in the application error box, and lets the program go on as
-// if the event had been handled: the handler ends there, nothing else does.
+// Every handler of the program runs under the application's guard
+// (Suojattuna, KytkeSuojattuna, and TLomake for the show, activate and
+// deactivate handlers): the failure's text is shown in the application error
+// box and the program goes on, the handler ending there. notify() is only the
+// last resort for a failure that came past the guard, a fault of the program:
+// it is written on standard error, and a debug build stops there.
 #pragma once
 
 #include <QApplication>
