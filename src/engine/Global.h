@@ -48,6 +48,8 @@ using TLista = std::vector<std::string>;
 struct TListanTiedosto {
   std::optional<std::string> Tavut;  // as loaded or last written; none: never known
   TLista Kirjatut;  // the entries recorded in this run, oldest first: name line, score line
+  // Written at the end and released: the list takes nothing more.
+  bool Vapautettu = false;
 };
 
 // The settings a series starts from, as the set-up windows leave them in the

@@ -1,6 +1,7 @@
 #include "engine/Parhaat.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "engine/Numerot.h"
 
@@ -159,28 +160,46 @@ TLista Kirjoitettava(const THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   return levylla;
 }
 
+// A released list is empty: filled again with the default entries and marked
+// changed, it would be written over the file.
+void VaadiKaytossa(const THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
+  if ((tila.*kuvaus.Levylla).Vapautettu)
+    throw std::logic_error("Huippupistelista " + std::string(kuvaus.Tiedosto) +
+                           " on jo tallennettu ja suljettu.");
+}
+
+// A changed list is written and kept; false if the write failed.
+bool KirjoitaMuuttunut(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
+                       const std::filesystem::path& kansio, std::chrono::milliseconds lukonOdotus) {
+  if (!(tila.*kuvaus.Muuttunut)) return true;
+  const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
+  // Held from the read to the rename: another copy ending at the same moment
+  // reads the file only after this one has written it.
+  const TLukko lukko(tiedosto, lukonOdotus);
+  const TLista lista = Kirjoitettava(tila, kuvaus, tiedosto);
+  if (!KirjoitaLista(tiedosto, lista)) return false;
+  // What the file holds now is this run's list, its entries in it.
+  tila.*kuvaus.Lista = lista;
+  tila.*kuvaus.Levylla = {ListanTavut(lista), {}};
+  tila.*kuvaus.Muuttunut = false;
+  return true;
+}
+
 void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
                    const std::filesystem::path& kansio, TDialogit& dialogit,
-                   std::chrono::milliseconds lukonOdotus) {
-  if (tila.*kuvaus.Muuttunut) {
-    const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
-    // Held from the read to the rename: another copy ending at the same moment
-    // reads the file only after this one has written it.
-    const TLukko lukko(tiedosto, lukonOdotus);
-    const TLista lista = Kirjoitettava(tila, kuvaus, tiedosto);
-    if (KirjoitaLista(tiedosto, lista))
-      tila.*kuvaus.Levylla = {ListanTavut(lista), {}};
-    else
-      dialogit.Viesti(TallennusEpaonnistui(kuvaus));
-  }
+                   std::chrono::milliseconds lukonOdotus, bool vapautetaan) {
+  if (!KirjoitaMuuttunut(tila, kuvaus, kansio, lukonOdotus))
+    dialogit.Viesti(TallennusEpaonnistui(kuvaus));
+  if (!vapautetaan) return;
   TLista().swap(tila.*kuvaus.Lista);
-  // The released list is empty: a second save must not write it over the file.
   tila.*kuvaus.Muuttunut = false;
+  (tila.*kuvaus.Levylla).Vapautettu = true;
 }
 
 void KirjaaListaan(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const TSarjanTulos& tulos,
                    TDialogit& dialogit) {
   if (!tila.SarjaAloitettu) return;
+  VaadiKaytossa(tila, kuvaus);
   TLista& lista = tila.*kuvaus.Lista;
   if (lista.size() < ListanRiveja) {
     dialogit.Viesti(KadonnutKirjattaessa(kuvaus));
@@ -245,8 +264,14 @@ void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDi
 
 void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
                      std::chrono::milliseconds lukonOdotus) {
-  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus);
-  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus);
+  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, true);
+  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, true);
+}
+
+void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansio,
+                        TDialogit& dialogit, std::chrono::milliseconds lukonOdotus) {
+  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, false);
+  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, false);
 }
 
 void OletusIMParhaat(THarjoitusTila& tila) {
@@ -258,6 +283,7 @@ void OletusTVParhaat(THarjoitusTila& tila) {
 
 TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila) {
   const TListanKuvaus& kuvaus = tila.Sarja == srTV ? TVLista : IMLista;
+  VaadiKaytossa(tila, kuvaus);
   if ((tila.*kuvaus.Lista).size() < ListanRiveja) OletusParhaat(tila, kuvaus);
   switch (tila.Sarja) {
     case srTV:

@@ -38,9 +38,19 @@ inline constexpr std::chrono::milliseconds ListanLukonOdotus{3000};
 // and read again first: if another copy of the program has changed it since
 // this run loaded or wrote it, the entries recorded in this run are put into
 // the list found there, by the rank rule of recording, and that list is
-// written; a file gone or no longer a readable list gets this run's list.
+// written; a file gone or no longer a readable list gets this run's list. A
+// failed write is told once its file's lock is given back, so that another
+// copy ending meanwhile does not wait for the message to be read. A released
+// list refuses recording and showing, and is not written again.
 void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
                      std::chrono::milliseconds lukonOdotus = ListanLukonOdotus);
+
+// The same write, but both lists are kept and the run goes on: the desktop
+// asks for it when it saves its session, which may or may not end it. A list
+// written here is written at the end again only if it changes once more.
+void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansio,
+                        TDialogit& dialogit,
+                        std::chrono::milliseconds lukonOdotus = ListanLukonOdotus);
 
 // Append the 100 default entries and set the list's changed flag.
 void OletusIMParhaat(THarjoitusTila& tila);

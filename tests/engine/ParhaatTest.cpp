@@ -4,6 +4,7 @@
 #endif
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,70 @@ TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
   EXPECT_EQ(LueTavut(A()), TiedostonTavut(odotettu));
   EXPECT_EQ(LueTavut(B()), "koskematon B");
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+// A list written and released at the end takes nothing more: recorded or
+// shown, it would be filled with the default entries and marked changed, and
+// a second write would put them over the file.
+TEST_F(Parhaat, AReleasedListRefusesRecordingShowingAndASecondWrite) {
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  dialogit.viestit.clear();
+  Lopeta(3);
+  dialogit.vastaukset = {"Liisa"};
+  KirjaaTulos(tila, tulos, dialogit);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  dialogit.viestit.clear();
+  const std::string kirjoitettu = LueTavut(A());
+  EXPECT_TRUE(tila.IMParhaat.empty());
+  EXPECT_TRUE(tila.TVParhaat.empty());
+
+  EXPECT_THROW(KirjaaTulos(tila, tulos, dialogit), std::logic_error);
+  EXPECT_THROW(KirjaaTulos(tila, {srTV, llYhteen, 3}, dialogit), std::logic_error);
+  for (TSarja sarja : {srIM, srTV, srKerto}) {
+    tila.Sarja = sarja;
+    EXPECT_THROW(NaytettavatParhaat(tila), std::logic_error) << int{sarja};
+  }
+  EXPECT_TRUE(tila.IMParhaat.empty());
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(LueTavut(A()), kirjoitettu);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_TRUE(dialogit.vastaukset.empty() && dialogit.kysytytOletukset.size() == 1);
+}
+
+// The desktop's save of its session writes the changed lists and keeps them:
+// the run goes on, records more, and its end writes what changed since,
+// another copy's entries in the file kept.
+TEST_F(Parhaat, ASessionSaveWritesAndKeepsTheLists) {
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  dialogit.viestit.clear();
+  Lopeta(3);
+  dialogit.vastaukset = {"Liisa", "Pekka"};
+  KirjaaTulos(tila, tulos, dialogit);
+  const std::string tvEnnen = LueTavut(B());
+  TallennaMuuttuneet(tila, kansio.Polku(), dialogit);
+  TLista odotettu = OletusLista();
+  odotettu.insert(odotettu.begin(), {"(+) " + Kentaksi("Liisa"), "3"});
+  odotettu.resize(200);
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(odotettu));
+  EXPECT_EQ(LueTavut(B()), tvEnnen);
+  EXPECT_EQ(tila.IMParhaat, odotettu);
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+
+  // Another copy writes its entry, this run records one more and ends.
+  TLista toisen = odotettu;
+  toisen.insert(toisen.begin(), {"(+) " + Kentaksi("Toinen"), "9"});
+  toisen.resize(200);
+  KirjoitaTavut(A(), TiedostonTavut(toisen));
+  Lopeta(5);
+  KirjaaTulos(tila, tulos, dialogit);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  TLista lopuksi = toisen;
+  lopuksi.insert(lopuksi.begin() + 2, {"(+) " + Kentaksi("Pekka"), "5"});
+  lopuksi.resize(200);
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(lopuksi));
+  EXPECT_EQ(dialogit.viestit, (std::vector<std::string>{"Pistemäärällä 3 pääsit sijaluvulle 1.",
+                                                        "Pistemäärällä 5 pääsit sijaluvulle 1."}));
 }
 
 TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
