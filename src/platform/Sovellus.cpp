@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "platform/Tekstit.h"
 
@@ -44,8 +45,8 @@ bool TSovellus::notify(QObject* kohde, QEvent* tapahtuma) {
   }
 }
 
-void TSovellus::PyydaLopetus() {
-  lopetusPyydetty_ = true;
+void TSovellus::PyydaLopetus(TLopetus tapa) {
+  if (tapa == TLopetus::Istunto) lopetusPyydetty_ = true;
   exit(0);
 }
 
@@ -60,9 +61,25 @@ bool OhjelmaLoppuu() {
   return sovellus && sovellus->LopetusPyydetty();
 }
 
+void PyydaLopetus(TLopetus tapa) {
+  if (auto* sovellus = qobject_cast<TSovellus*>(QCoreApplication::instance()))
+    sovellus->PyydaLopetus(tapa);
+  else
+    QCoreApplication::exit(0);
+}
+
 void KerroVirhetulosteessa(const QString& teksti) {
-  const QByteArray rivi = (SovelluksenOtsikko + QStringLiteral(": ") + teksti + u'\n').toUtf8();
-  std::fputs(rivi.constData(), stderr);
+  KerroVirhetulosteessaUtf8(teksti.toUtf8().toStdString());
+}
+
+void KerroVirhetulosteessaUtf8(std::string_view utf8) {
+  std::string rivi = std::string(SovelluksenOtsikkoUtf8) + ": ";
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    rivi += utf8[i];
+    if (utf8[i] == '\n' && i + 1 < utf8.size() && utf8[i + 1] == '\r') ++i;
+  }
+  rivi += '\n';
+  std::fputs(rivi.c_str(), stderr);
   std::fflush(stderr);
 }
 
