@@ -21,6 +21,7 @@
 
 #include "Ohjain.h"
 #include "QtDialogiTallentaja.h"
+#include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
@@ -120,7 +121,7 @@ void KysymysBench(benchmark::State& state, TPiirto piirto) {
   Mittaa(
       state,
       [&] {
-        oikea = Utf8sta(YleinenTeksti(OikeaVastaus(tila)));
+        oikea = Utf8sta(YleinenTeksti(testi::OikeaVastausSarjassa(kysymys.SarjanTila())));
         ennen = teksti->text();
         vastaus->selectAll();
       },

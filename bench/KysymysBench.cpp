@@ -24,8 +24,8 @@ struct TAsetukset {
   bool alleNollan = false;
 };
 
-THarjoitusTila Tila(const TAsetukset& a) {
-  THarjoitusTila tila;
+TKysymysTila Tila(const TAsetukset& a) {
+  TKysymysTila tila;
   OletusNumeroita(tila);
   tila.Sarja = a.sarja;
   tila.LaskuLaji = a.laji;
@@ -48,7 +48,7 @@ THarjoitusTila Tila(const TAsetukset& a) {
 // The 99th percentile rather than the slowest question: on a busy machine the
 // slowest one mostly shows when the process was paused.
 void UusiKysymysBench(benchmark::State& state, const TAsetukset& asetukset) {
-  THarjoitusTila tila = Tila(asetukset);
+  TKysymysTila tila = Tila(asetukset);
   TKelloSatunnainen r;
   r.SiemennaKellosta();
   std::vector<double> ajat;

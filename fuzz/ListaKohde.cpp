@@ -141,17 +141,12 @@ class TAjo {
 
   TRikki Kirjaa() {
     tila_.SarjaAloitettu = koe_.Aloitettu;
-    tila_.Pisteet = koe_.Pisteet;
-    tila_.LaskuLaji = koe_.LaskuLaji;
     const std::string nimiEnnen = tila_.Nimi;
     dialogit_.vastaukset.push_back(koe_.Kieltaa ? std::nullopt : std::optional(koe_.Nimi));
     const TLista ennen = lista_;
     bool epaonnistui = false;
     try {
-      if (koe_.TV)
-        KirjaaTVTulos(tila_, dialogit_);
-      else
-        KirjaaIMTulos(tila_, dialogit_);
+      KirjaaTulos(tila_, {koe_.TV ? srTV : srIM, koe_.LaskuLaji, koe_.Pisteet}, dialogit_);
     } catch (const EMuunnosVirhe&) {
       epaonnistui = true;  // a stored score that is not a number: the designed failure
     }

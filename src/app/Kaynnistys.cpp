@@ -90,7 +90,7 @@ TOhjelmanIkkunat::~TOhjelmanIkkunat() {
   Pura(TuloksetForm_, ikkunat_.TuloksetForm);
   Pura(LukuForm_, ikkunat_.LukuForm);
   Pura(KysymysForm_, ikkunat_.KysymysForm);
-  Pura(LaskuForm_, ikkunat_.LaskuForm);  // writes the changed best lists
+  Pura(LaskuForm_, ikkunat_.LaskuForm);
   Pura(MainForm_, ikkunat_.MainForm);
 }
 
@@ -118,37 +118,53 @@ void LataaAlussa(TOhjelma& ohjelma) {
   LataaParhaat(ohjelma.Tila, ohjelma.ListaKansio, ohjelma.Dialogit);
 }
 
+void TallennaLopuksi(TOhjelma& ohjelma, TDialogit& dialogit) {
+  TallennaParhaat(ohjelma.Tila, ohjelma.ListaKansio, dialogit);
+}
+
 void TallennaLopuksi(TOhjelma& ohjelma) {
-  TallennaParhaat(ohjelma.Tila, ohjelma.ListaKansio, ohjelma.Dialogit);
+  TallennaLopuksi(ohjelma, ohjelma.Dialogit);
 }
 
 namespace {
 
+// What a box would say, on standard error, and a name query refused: for the
+// moments when nobody can answer one, or must not be kept waiting.
+class TVirhetulosteDialogit final : public TDialogit {
+ public:
+  void Viesti(const std::string& teksti) override { KerroVirhetulosteessaUtf8(teksti); }
+  std::optional<std::string> KysyNimi(const std::string&) override { return std::nullopt; }
+};
+
 // The run under way, for the end that a lost display forces: Qt's X11 plugin
 // then calls exit() from inside the event loop, and nothing after the loop in
-// AjaOhjelma runs. The changed lists are written from exit()'s own clean-up.
-struct TKeskenOlevaAjo {
-  TSovellus* Sovellus = nullptr;
-  TOhjelma* Ohjelma = nullptr;
-};
-TKeskenOlevaAjo keskenOleva;
+// AjaOhjelma runs. The changed lists are written from exit()'s own clean-up,
+// which must not call into Qt: it is ending. A list the end has already
+// written and released is not written again, so the end writes each list
+// once, also when the display goes while its own message is up.
+TOhjelma* keskenOleva = nullptr;
 
 void TallennaPoistuttaessa() {
-  const TKeskenOlevaAjo ajo = std::exchange(keskenOleva, {});
-  if (!ajo.Ohjelma) return;
-  // No box can reach a screen any more: a failed write is told on standard error.
-  ajo.Sovellus->PyydaLopetus();
-  ajo.Sovellus->Suojattuna([&] { TallennaLopuksi(*ajo.Ohjelma); });
+  TOhjelma* ohjelma = std::exchange(keskenOleva, nullptr);
+  if (!ohjelma) return;
+  TVirhetulosteDialogit virhetuloste;
+  try {
+    TallennaLopuksi(*ohjelma, virhetuloste);
+  } catch (const std::exception& virhe) {
+    KerroVirhetulosteessaUtf8(virhe.what());
+  } catch (...) {
+    KerroVirhetulosteessaUtf8("Tuntematon virhe.");
+  }
 }
 
 class TKeskenOlevanMerkinta {
  public:
-  TKeskenOlevanMerkinta(TSovellus& sovellus, TOhjelma& ohjelma) {
+  explicit TKeskenOlevanMerkinta(TOhjelma& ohjelma) {
     static const bool rekisteroity = std::atexit(TallennaPoistuttaessa) == 0;
     static_cast<void>(rekisteroity);
-    keskenOleva = {&sovellus, &ohjelma};
+    keskenOleva = &ohjelma;
   }
-  ~TKeskenOlevanMerkinta() { keskenOleva = {}; }
+  ~TKeskenOlevanMerkinta() { keskenOleva = nullptr; }
   TKeskenOlevanMerkinta(const TKeskenOlevanMerkinta&) = delete;
   TKeskenOlevanMerkinta& operator=(const TKeskenOlevanMerkinta&) = delete;
 };
@@ -170,7 +186,7 @@ int AjaPaaikkunaa(TSovellus& sovellus, TIkkunat& ikkunat) {
 
 int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma, TModaalinenNaytto& modaalinen) {
   sovellus.AloitaAjo();
-  const TKeskenOlevanMerkinta kesken(sovellus, ohjelma);
+  const TKeskenOlevanMerkinta kesken(ohjelma);
   // A logout, a shutdown, Ctrl+C or a closed terminal, and the desktop's end
   // of the session, end the program as closing the main window does, whatever
   // is on screen then. Made before the windows, whose creation shows the
@@ -179,15 +195,24 @@ int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma, TModaalinenNaytto& modaal
 #ifndef Q_OS_WIN
   TLopetusSignaalit signaalit([&] { sovellus.PyydaLopetus(); });
 #endif
-  const auto istunnonLoppu = QObject::connect(&sovellus, &QGuiApplication::commitDataRequest,
-                                              &sovellus, [&] { sovellus.PyydaLopetus(); });
+  // The desktop saves its session: at a logout, and at a checkpoint that ends
+  // nothing. The changed lists are written and kept, and the run goes on; a
+  // logout then ends it with the session manager's quit, or a stop signal.
+  // Nobody is asked anything meanwhile: the desktop waits for the answer.
+  const auto istunnonTallennus =
+      QObject::connect(&sovellus, &QGuiApplication::commitDataRequest, &sovellus, [&] {
+        sovellus.Suojattuna([&] {
+          TVirhetulosteDialogit virhetuloste;
+          TallennaMuuttuneet(ohjelma.Tila, ohjelma.ListaKansio, virhetuloste);
+        });
+      });
   TIkkunat ikkunat(modaalinen);
   TOhjelmanIkkunat omistetut(sovellus, ohjelma, ikkunat);
   const int tulos = AjaPaaikkunaa(sovellus, ikkunat);
   // Every window still exists while the lists are written, so a message about
   // a failed write has a program to show it in.
   sovellus.Suojattuna([&] { TallennaLopuksi(ohjelma); });
-  QObject::disconnect(istunnonLoppu);
+  QObject::disconnect(istunnonTallennus);
   return tulos;
 }
 

@@ -62,14 +62,18 @@ class TOhjelmanIkkunat {
 
 // The program's start and end of the best lists: both loaded (a missing one
 // rebuilt, with its message) right after the IM settings window is made, and
-// the changed ones written at the end (a failed write tells its message).
+// the changed ones written and released at the end (a failed write tells its
+// message, through the program's dialogs or the ones given).
 void LataaAlussa(TOhjelma& ohjelma);
 void TallennaLopuksi(TOhjelma& ohjelma);
+void TallennaLopuksi(TOhjelma& ohjelma, TDialogit& dialogit);
 
 // Creates the windows, shows the main window (its show event first shows the
-// About window modally), runs the event loop until the main window is closed
-// or the program is asked to end (TSovellus::PyydaLopetus), writes the changed
-// lists, then destroys the windows. Returns the event loop's exit code.
+// About window modally), runs the event loop until the program is asked to
+// end (TSovellus::PyydaLopetus: the main window closed, a stop signal, the
+// session manager's quit), writes the changed lists, then destroys the
+// windows. Returns the event loop's exit code. When the display goes, Qt ends
+// the process from inside the loop, and the lists are written on the way out.
 int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma, TModaalinenNaytto& modaalinen);
 
 }  // namespace nopsa

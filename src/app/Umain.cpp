@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMoveEvent>
 #include <QPushButton>
 
@@ -75,10 +74,7 @@ void TMainForm::SovitaPaneelit() {
 
 void TMainForm::closeEvent(QCloseEvent* tapahtuma) {
   tapahtuma->accept();
-  // exit() and not quit(): quit() does nothing before the main event loop
-  // runs, and a logout may come while the About box is still up at start.
-  // exit() also ends every modal loop that is running.
-  QCoreApplication::exit(0);
+  PyydaLopetus(TLopetus::Kayttaja);
 }
 
 void TMainForm::AsetaVasenPaneeli(int leveys) {

@@ -2,7 +2,7 @@
 
 namespace nopsa {
 
-void OletusNumeroita(THarjoitusTila& tila) {
+void OletusNumeroita(TSarjanAsetukset& asetukset) {
   static constexpr std::uint8_t Oletus[LaskuLajeja + 1][Operandeja + 1] = {
       {},
       {0, 1, 1, 1, 0, 0},  // addition
@@ -11,15 +11,14 @@ void OletusNumeroita(THarjoitusTila& tila) {
       {0, 1, 1, 0, 0, 0},  // division
   };
   for (int laji = 1; laji <= LaskuLajeja; ++laji)
-    for (int k = 1; k <= Operandeja; ++k) tila.Numeroita[laji][k] = Oletus[laji][k];
+    for (int k = 1; k <= Operandeja; ++k) asetukset.Numeroita[laji][k] = Oletus[laji][k];
 }
 
-void NollaaKello(THarjoitusTila& tila) {
-  tila.KelloKaytossa = false;
-  tila.KuluneetSekunnit = 0;
+void NollaaKello(TSarjanAsetukset& asetukset) {
+  asetukset.KelloKaytossa = false;
 }
 
-void NollaaLuvut(THarjoitusTila& tila) {
+void NollaaLuvut(TKysymysTila& tila) {
   for (int k = 1; k <= Operandeja; ++k) tila.Luvut[k] = 0;
 }
 

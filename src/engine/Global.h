@@ -1,5 +1,7 @@
-// The exercise state: one record shared by every window for the whole run.
-// Windows exchange data only through it; only the two best lists ever reach a file.
+// The exercise state: the program's record, shared by every window for the
+// whole run, and the records a series and a question are drawn on. Windows
+// exchange data only through the program's record; only the two best lists
+// ever reach a file.
 #pragma once
 
 #include <array>
@@ -46,19 +48,34 @@ using TLista = std::vector<std::string>;
 struct TListanTiedosto {
   std::optional<std::string> Tavut;  // as loaded or last written; none: never known
   TLista Kirjatut;  // the entries recorded in this run, oldest first: name line, score line
+  // Written at the end and released: the list takes nothing more.
+  bool Vapautettu = false;
 };
 
-struct THarjoitusTila {
+// The settings a series starts from, as the set-up windows leave them in the
+// program's record. A series takes them whole at its start and runs on its own
+// copy, so what the set-up windows write meanwhile reaches only the next one.
+struct TSarjanAsetukset {
   TSarja Sarja = srEiValittu;
-  bool SarjaAloitettu = false;  // a finished series may be offered to its best list
-  bool IMParhaatMuuttunut = false;
-  bool TVParhaatMuuttunut = false;
-  std::uint8_t TehtavienMaara = 0;  // one byte: 255 + 1 gives 0, the TV series relies on it
+  std::uint8_t TehtavienMaara = 0;  // IM and drill: the number of tasks of the series
   std::uint8_t HarjoiteltavaTaulu = 0;
   std::uint8_t KerrottavanMaksimi = 0;
   TLajiTaulu<std::uint8_t> Numeroita{};  // IM digits 0..5; 0: operand not used
   TLajiTaulu<bool> Desimaali{};
   TLajiTaulu<bool> Miinus{};
+  TLaskuLaji LaskuLaji = llEiValittu;
+  bool KelloKaytossa = false;
+  std::uint16_t VastausAika = 0;  // seconds per task
+  bool AlleNollan = false;
+};
+
+// What the question generator draws into: the settings it draws by, and the
+// question with its operands and texts. A series draws into its own; the IM
+// settings window draws its sample into a scratch one.
+struct TKysymysTila : TSarjanAsetukset {
+  TKysymysTila() = default;
+  explicit TKysymysTila(const TSarjanAsetukset& asetukset) : TSarjanAsetukset(asetukset) {}
+
   std::array<Reaali, Operandeja + 1> Luvut{};  // IM operands [1..5]
   Reaali Luku1 = 0;                            // TV and drill operands
   Reaali Luku2 = 0;
@@ -66,30 +83,44 @@ struct THarjoitusTila {
   std::string VahennysTeksti;
   std::string KertoTeksti;
   std::string JakoTeksti;
-  std::string KysymysTeksti;  // question line, at most 150 characters
-  std::int32_t TehtavanNumero = 0;
+  std::string KysymysTeksti;        // question line, at most 150 characters
+  std::int32_t TehtavanNumero = 0;  // in the TV series also the size of the numbers
+};
+
+// The running series: its settings, its question and how far it has come.
+// Only the series writes it. In a TV series TehtavienMaara is the running
+// count: 1 at the start, one more for each right answer, 0 after the wrong one
+// (one byte: 255 + 1 gives 0, which ends the series).
+struct TSarjanTila : TKysymysTila {
+  using TKysymysTila::TKysymysTila;
+
   Reaali Vastaus = 0;
   std::int32_t Pisteet = 0;
-  TLaskuLaji LaskuLaji = llEiValittu;
-  bool KelloKaytossa = false;
   std::int32_t KuluneetSekunnit = 0;
-  std::uint16_t VastausAika = 0;  // seconds per task
-  TLista IMParhaat;               // LaskuA.dat
-  TLista TVParhaat;               // LaskuB.dat
+};
+
+// The program's record: the settings of the next series, whether a result
+// may be recorded, and the two best lists. One for the whole run.
+struct THarjoitusTila : TSarjanAsetukset {
+  bool SarjaAloitettu = false;  // a finished series may be offered to its best list
+  bool IMParhaatMuuttunut = false;
+  bool TVParhaatMuuttunut = false;
+  TLista IMParhaat;  // LaskuA.dat
+  TLista TVParhaat;  // LaskuB.dat
   TListanTiedosto IMLevylla;
   TListanTiedosto TVLevylla;
   std::string Nimi;  // last name entered (Windows-1252), never written to a file
-  bool AlleNollan = false;
 };
 
 // Loads the default digit counts: addition and subtraction 1, 1, 1, 0, 0;
 // multiplication and division 1, 1, 0, 0, 0.
-void OletusNumeroita(THarjoitusTila& tila);
+void OletusNumeroita(TSarjanAsetukset& asetukset);
 
-// Clears the clock flag and the elapsed seconds; VastausAika stays.
-void NollaaKello(THarjoitusTila& tila);
+// Clears the clock flag; VastausAika stays. The elapsed seconds are the
+// running series' own, 0 at each start.
+void NollaaKello(TSarjanAsetukset& asetukset);
 
 // Luvut[1..5] := 0; Luku1 and Luku2 stay.
-void NollaaLuvut(THarjoitusTila& tila);
+void NollaaLuvut(TKysymysTila& tila);
 
 }  // namespace nopsa

@@ -47,7 +47,7 @@ Reaali Arvo(TSatunnainen& r, std::uint32_t n) {
 
 // The settings window keeps digit counts within 0..5; a larger stored count is
 // read as 5, so no table is read past its end.
-int Numeroita(const THarjoitusTila& tila, TLaskuLaji laji, int k) {
+int Numeroita(const TKysymysTila& tila, TLaskuLaji laji, int k) {
   return std::min<int>(tila.Numeroita[laji][k], SuurinNumeroita);
 }
 
@@ -94,7 +94,7 @@ std::string KahdenLauseke(Reaali luku1, std::string_view erotin, Reaali luku2) {
 }
 
 // A task number is never negative in a series; were it so, it draws only zeros.
-std::uint32_t TVKoko(const THarjoitusTila& tila) {
+std::uint32_t TVKoko(const TKysymysTila& tila) {
   return static_cast<std::uint32_t>(std::max<std::int32_t>(tila.TehtavanNumero, 0));
 }
 
@@ -104,7 +104,7 @@ Reaali ViidenArvonnanSumma(TSatunnainen& r, std::uint32_t n) {
   return summa;
 }
 
-std::string TVYhteenTaiVahennys(THarjoitusTila& tila, TSatunnainen& r, TLaskuLaji laji) {
+std::string TVYhteenTaiVahennys(TKysymysTila& tila, TSatunnainen& r, TLaskuLaji laji) {
   const std::uint32_t t = TVKoko(tila);
   tila.Luku1 = ViidenArvonnanSumma(r, t);
   tila.Luku2 = ViidenArvonnanSumma(r, t);
@@ -114,7 +114,7 @@ std::string TVYhteenTaiVahennys(THarjoitusTila& tila, TSatunnainen& r, TLaskuLaj
   return KahdenLauseke(tila.Luku1, " - ", tila.Luku2);
 }
 
-std::string TVKertoTaiJako(THarjoitusTila& tila, TSatunnainen& r, TLaskuLaji laji) {
+std::string TVKertoTaiJako(TKysymysTila& tila, TSatunnainen& r, TLaskuLaji laji) {
   const auto h = static_cast<std::uint32_t>(Lahin(static_cast<Reaali>(TVKoko(tila)) * 0.5L));
   tila.Luku1 = Arvo(r, h) + 1;
   tila.Luku2 = Arvo(r, h) + 1;
@@ -124,7 +124,7 @@ std::string TVKertoTaiJako(THarjoitusTila& tila, TSatunnainen& r, TLaskuLaji laj
   return KahdenLauseke(tila.Luku1, " / ", tila.Luku2);
 }
 
-std::string Kertoharjoitus(THarjoitusTila& tila, TSatunnainen& r) {
+std::string Kertoharjoitus(TKysymysTila& tila, TSatunnainen& r) {
   tila.Luku1 = tila.HarjoiteltavaTaulu;
   tila.Luku2 = Arvo(r, tila.KerrottavanMaksimi) + 1;
   return KahdenLauseke(tila.Luku1, " * ", tila.Luku2);
@@ -137,7 +137,7 @@ struct TSummanOperandi {
 };
 using TSummanOperandit = std::array<TSummanOperandi, Operandeja + 1>;
 
-TSummanOperandit SummanOperandit(const THarjoitusTila& tila, TLaskuLaji laji) {
+TSummanOperandit SummanOperandit(const TKysymysTila& tila, TLaskuLaji laji) {
   TSummanOperandit operandit{};
   for (int k = 1; k <= Operandeja; ++k)
     operandit[static_cast<std::size_t>(k)] = {Numeroita(tila, laji, k), tila.Desimaali[laji][k],
@@ -152,7 +152,7 @@ Reaali ArvoSummanOperandi(TSatunnainen& r, const TSummanOperandi& operandi) {
   return Negatoidaan(r, operandi.Miinus) ? -v : v;
 }
 
-void ArvoSummanOperandit(THarjoitusTila& tila, TSatunnainen& r, const TSummanOperandit& operandit) {
+void ArvoSummanOperandit(TKysymysTila& tila, TSatunnainen& r, const TSummanOperandit& operandit) {
   for (int k = 1; k <= Operandeja; ++k) {
     const TSummanOperandi& operandi = operandit[static_cast<std::size_t>(k)];
     tila.Luvut[k] = operandi.Numeroita > 0 ? ArvoSummanOperandi(r, operandi) : 0;
@@ -160,7 +160,7 @@ void ArvoSummanOperandit(THarjoitusTila& tila, TSatunnainen& r, const TSummanOpe
 }
 
 // A five-digit operand is written by its value (57, not 057).
-std::string SummanLauseke(const THarjoitusTila& tila, const TSummanOperandit& operandit,
+std::string SummanLauseke(const TKysymysTila& tila, const TSummanOperandit& operandit,
                           std::string_view erotin) {
   std::string lauseke;
   for (int k = 1; k <= Operandeja; ++k) {
@@ -172,7 +172,7 @@ std::string SummanLauseke(const THarjoitusTila& tila, const TSummanOperandit& op
   return lauseke;
 }
 
-std::string IMYhteen(THarjoitusTila& tila, TSatunnainen& r) {
+std::string IMYhteen(TKysymysTila& tila, TSatunnainen& r) {
   const TSummanOperandit operandit = SummanOperandit(tila, llYhteen);
   ArvoSummanOperandit(tila, r, operandit);
   return SummanLauseke(tila, operandit, " + ");
@@ -181,21 +181,21 @@ std::string IMYhteen(THarjoitusTila& tila, TSatunnainen& r) {
 // The question reads from its first operand in use, so that operand is the
 // minuend. Operand 1 may be left out when results may fall below zero: "3 - 4"
 // must then mean 3 - 4 and not 0 - 3 - 4.
-int Vahennettava(const THarjoitusTila& tila) {
+int Vahennettava(const TKysymysTila& tila) {
   for (int k = 1; k <= Operandeja; ++k)
     if (tila.Numeroita[llVahennys][k] > 0) return k;
   return 1;
 }
 
 // Left to right from the minuend; the operands before it are not in use.
-Reaali IMErotus(const THarjoitusTila& tila) {
+Reaali IMErotus(const TKysymysTila& tila) {
   const int vahennettava = Vahennettava(tila);
   Reaali erotus = tila.Luvut[vahennettava];
   for (int k = vahennettava + 1; k <= Operandeja; ++k) erotus -= tila.Luvut[k];
   return erotus;
 }
 
-Reaali VahennyksenRaja(const THarjoitusTila& tila) {
+Reaali VahennyksenRaja(const TKysymysTila& tila) {
   return tila.AlleNollan ? -500000 : 0;
 }
 
@@ -203,7 +203,7 @@ Reaali VahennyksenRaja(const THarjoitusTila& tila) {
 // without its minus, and each later operand whole and no larger than what the
 // operands before it leave above the bound (a negated one only adds room).
 // Returns the operand settings the question was drawn with, for its text.
-TSummanOperandit ArvoVahennysVarmasti(THarjoitusTila& tila, TSatunnainen& r,
+TSummanOperandit ArvoVahennysVarmasti(TKysymysTila& tila, TSatunnainen& r,
                                       TSummanOperandit operandit) {
   const int vahennettava = Vahennettava(tila);
   NollaaLuvut(tila);
@@ -225,7 +225,7 @@ TSummanOperandit ArvoVahennysVarmasti(THarjoitusTila& tila, TSatunnainen& r,
   return operandit;
 }
 
-std::string IMVahennys(THarjoitusTila& tila, TSatunnainen& r) {
+std::string IMVahennys(TKysymysTila& tila, TSatunnainen& r) {
   const TSummanOperandit operandit = SummanOperandit(tila, llVahennys);
   for (int kierros = 0; kierros < VahennysKierroksia; ++kierros) {
     ArvoSummanOperandit(tila, r, operandit);
@@ -236,7 +236,7 @@ std::string IMVahennys(THarjoitusTila& tila, TSatunnainen& r) {
 }
 
 // Decimals are never drawn for multiplication. A drawn 0 counts, and shows, as 1.
-std::string IMKerto(THarjoitusTila& tila, TSatunnainen& r) {
+std::string IMKerto(TKysymysTila& tila, TSatunnainen& r) {
   std::string lauseke;
   for (int k = 1; k <= Operandeja; ++k) {
     const int numeroita = Numeroita(tila, llKerto, k);
@@ -276,7 +276,7 @@ std::string IMKerto(THarjoitusTila& tila, TSatunnainen& r) {
 // may step the later operands down, and the question shows the final values.
 class TJakoArvonta {
  public:
-  TJakoArvonta(THarjoitusTila& tila, TSatunnainen& r) : tila_(tila), r_(r) {}
+  TJakoArvonta(TKysymysTila& tila, TSatunnainen& r) : tila_(tila), r_(r) {}
 
   void ArvoOperandit() {
     if (!ArvoYrittaen()) ArvoVarmasti();
@@ -450,14 +450,14 @@ class TJakoArvonta {
     }
   }
 
-  THarjoitusTila& tila_;
+  TKysymysTila& tila_;
   TSatunnainen& r_;
   int yrityksia_ = 0;
 };
 
 // Operands 3..5 show only when they are not exactly 1, so those not in use never
 // show; operand 2 always shows.
-std::string JakoLauseke(const THarjoitusTila& tila) {
+std::string JakoLauseke(const TKysymysTila& tila) {
   const auto operandi = [&tila](int k) {
     return Katkaistu(YleinenTeksti(tila.Luvut[k]), JakoOperandinPituus);
   };
@@ -467,12 +467,12 @@ std::string JakoLauseke(const THarjoitusTila& tila) {
   return lauseke;
 }
 
-std::string IMJako(THarjoitusTila& tila, TSatunnainen& r) {
+std::string IMJako(TKysymysTila& tila, TSatunnainen& r) {
   TJakoArvonta(tila, r).ArvoOperandit();
   return JakoLauseke(tila);
 }
 
-std::string* Lausekekentta(THarjoitusTila& tila) {
+std::string* Lausekekentta(TKysymysTila& tila) {
   switch (tila.LaskuLaji) {
     case llYhteen:
       return &tila.YhteenTeksti;
@@ -487,7 +487,7 @@ std::string* Lausekekentta(THarjoitusTila& tila) {
   }
 }
 
-std::string UusiLauseke(THarjoitusTila& tila, TSatunnainen& r) {
+std::string UusiLauseke(TKysymysTila& tila, TSatunnainen& r) {
   const bool tv = tila.Sarja == srTV;
   switch (tila.LaskuLaji) {
     case llYhteen:
@@ -507,14 +507,14 @@ std::string UusiLauseke(THarjoitusTila& tila, TSatunnainen& r) {
 }
 
 // Multiplication and division count an operand holding 0 as 1, in the state too.
-void NollatYkkosiksi(THarjoitusTila& tila) {
+void NollatYkkosiksi(TKysymysTila& tila) {
   for (int k = 1; k <= Operandeja; ++k)
     if (tila.Luvut[k] == 0) tila.Luvut[k] = 1;
 }
 
 }  // namespace
 
-void UusiKysymys(THarjoitusTila& tila, TSatunnainen& r) {
+void UusiKysymys(TKysymysTila& tila, TSatunnainen& r) {
   std::string* lauseke = Lausekekentta(tila);
   if (lauseke == nullptr) return;
   *lauseke = Katkaistu(UusiLauseke(tila, r), LausekkeenPituus);
@@ -522,7 +522,7 @@ void UusiKysymys(THarjoitusTila& tila, TSatunnainen& r) {
       std::to_string(tila.TehtavanNumero) + ". Paljonko on " + *lauseke + " ?", KysymyksenPituus);
 }
 
-Reaali OikeaVastaus(THarjoitusTila& tila) {
+Reaali OikeaVastaus(TKysymysTila& tila) {
   const bool tv = tila.Sarja == srTV;
   const auto& l = tila.Luvut;
   switch (tila.LaskuLaji) {
@@ -543,7 +543,7 @@ Reaali OikeaVastaus(THarjoitusTila& tila) {
   }
 }
 
-bool OnkoDesimaaleja(const THarjoitusTila& tila, TSarja sarja, TLaskuLaji laji) {
+bool OnkoDesimaaleja(const TSarjanAsetukset& tila, TSarja sarja, TLaskuLaji laji) {
   if (sarja != srIM || laji < llYhteen || laji > llJako) return false;
   for (int k = 1; k <= Operandeja; ++k)
     if (tila.Desimaali[laji][k]) return true;

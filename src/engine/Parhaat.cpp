@@ -1,6 +1,7 @@
 #include "engine/Parhaat.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "engine/Numerot.h"
 
@@ -159,35 +160,52 @@ TLista Kirjoitettava(const THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   return levylla;
 }
 
-void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
-                   const std::filesystem::path& kansio, TDialogit& dialogit,
-                   std::chrono::milliseconds lukonOdotus) {
-  if (tila.*kuvaus.Muuttunut) {
-    const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
-    // Held from the read to the rename: another copy ending at the same moment
-    // reads the file only after this one has written it.
-    const TLukko lukko(tiedosto, lukonOdotus);
-    const TLista lista = Kirjoitettava(tila, kuvaus, tiedosto);
-    if (KirjoitaLista(tiedosto, lista))
-      tila.*kuvaus.Levylla = {ListanTavut(lista), {}};
-    else
-      dialogit.Viesti(TallennusEpaonnistui(kuvaus));
-  }
-  TLista().swap(tila.*kuvaus.Lista);
-  // The released list is empty: a second save must not write it over the file.
-  tila.*kuvaus.Muuttunut = false;
+// A released list is empty: filled again with the default entries and marked
+// changed, it would be written over the file.
+void VaadiKaytossa(const THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
+  if ((tila.*kuvaus.Levylla).Vapautettu)
+    throw std::logic_error("Huippupistelista " + std::string(kuvaus.Tiedosto) +
+                           " on jo tallennettu ja suljettu.");
 }
 
-void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const THarjoitusTila& sarja,
-                 TDialogit& dialogit) {
+// A changed list is written and kept; false if the write failed.
+bool KirjoitaMuuttunut(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
+                       const std::filesystem::path& kansio, std::chrono::milliseconds lukonOdotus) {
+  if (!(tila.*kuvaus.Muuttunut)) return true;
+  const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
+  // Held from the read to the rename: another copy ending at the same moment
+  // reads the file only after this one has written it.
+  const TLukko lukko(tiedosto, lukonOdotus);
+  const TLista lista = Kirjoitettava(tila, kuvaus, tiedosto);
+  if (!KirjoitaLista(tiedosto, lista)) return false;
+  // What the file holds now is this run's list, its entries in it.
+  tila.*kuvaus.Lista = lista;
+  tila.*kuvaus.Levylla = {ListanTavut(lista), {}};
+  tila.*kuvaus.Muuttunut = false;
+  return true;
+}
+
+void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
+                   const std::filesystem::path& kansio, TDialogit& dialogit,
+                   std::chrono::milliseconds lukonOdotus, bool vapautetaan) {
+  if (!KirjoitaMuuttunut(tila, kuvaus, kansio, lukonOdotus))
+    dialogit.Viesti(TallennusEpaonnistui(kuvaus));
+  if (!vapautetaan) return;
+  TLista().swap(tila.*kuvaus.Lista);
+  tila.*kuvaus.Muuttunut = false;
+  (tila.*kuvaus.Levylla).Vapautettu = true;
+}
+
+void KirjaaListaan(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const TSarjanTulos& tulos,
+                   TDialogit& dialogit) {
   if (!tila.SarjaAloitettu) return;
-  tila.Pisteet = sarja.Pisteet;
+  VaadiKaytossa(tila, kuvaus);
   TLista& lista = tila.*kuvaus.Lista;
   if (lista.size() < ListanRiveja) {
     dialogit.Viesti(KadonnutKirjattaessa(kuvaus));
     OletusParhaat(tila, kuvaus);
   }
-  const int sija = Sija(lista, sarja.Pisteet);
+  const int sija = Sija(lista, tulos.Pisteet);
   if (sija == 0) return;
 
   const std::optional<std::string> nimi = dialogit.KysyNimi(tila.Nimi);
@@ -198,8 +216,8 @@ void KirjaaTulos(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const THarjo
   tila.Nimi = IlmanOhjausmerkkeja(*nimi);
   tila.Nimi.resize(NimikentanPituus, ' ');
 
-  const std::string nimirivi = std::string(LajinMerkki(sarja.LaskuLaji)) + tila.Nimi;
-  const std::string pisterivi = std::to_string(sarja.Pisteet);
+  const std::string nimirivi = std::string(LajinMerkki(tulos.LaskuLaji)) + tila.Nimi;
+  const std::string pisterivi = std::to_string(tulos.Pisteet);
   LisaaSijalle(lista, sija, nimirivi, pisterivi);
   TLista& kirjatut = (tila.*kuvaus.Levylla).Kirjatut;
   kirjatut.push_back(nimirivi);
@@ -246,8 +264,14 @@ void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDi
 
 void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
                      std::chrono::milliseconds lukonOdotus) {
-  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus);
-  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus);
+  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, true);
+  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, true);
+}
+
+void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansio,
+                        TDialogit& dialogit, std::chrono::milliseconds lukonOdotus) {
+  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, false);
+  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, false);
 }
 
 void OletusIMParhaat(THarjoitusTila& tila) {
@@ -259,6 +283,7 @@ void OletusTVParhaat(THarjoitusTila& tila) {
 
 TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila) {
   const TListanKuvaus& kuvaus = tila.Sarja == srTV ? TVLista : IMLista;
+  VaadiKaytossa(tila, kuvaus);
   if ((tila.*kuvaus.Lista).size() < ListanRiveja) OletusParhaat(tila, kuvaus);
   switch (tila.Sarja) {
     case srTV:
@@ -270,17 +295,9 @@ TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila) {
   }
 }
 
-void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit) {
-  KirjaaTulos(tila, TVLista, tila, dialogit);
-}
-void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit) {
-  KirjaaTulos(tila, IMLista, tila, dialogit);
-}
-void KirjaaTVTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit) {
-  KirjaaTulos(tila, TVLista, sarja, dialogit);
-}
-void KirjaaIMTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit) {
-  KirjaaTulos(tila, IMLista, sarja, dialogit);
+void KirjaaTulos(THarjoitusTila& tila, const TSarjanTulos& tulos, TDialogit& dialogit) {
+  if (tulos.Sarja == srTV) KirjaaListaan(tila, TVLista, tulos, dialogit);
+  if (tulos.Sarja == srIM) KirjaaListaan(tila, IMLista, tulos, dialogit);
 }
 
 }  // namespace nopsa

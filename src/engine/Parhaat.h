@@ -38,23 +38,37 @@ inline constexpr std::chrono::milliseconds ListanLukonOdotus{3000};
 // and read again first: if another copy of the program has changed it since
 // this run loaded or wrote it, the entries recorded in this run are put into
 // the list found there, by the rank rule of recording, and that list is
-// written; a file gone or no longer a readable list gets this run's list.
+// written; a file gone or no longer a readable list gets this run's list. A
+// failed write is told once its file's lock is given back, so that another
+// copy ending meanwhile does not wait for the message to be read. A released
+// list refuses recording and showing, and is not written again.
 void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
                      std::chrono::milliseconds lukonOdotus = ListanLukonOdotus);
+
+// The same write, but both lists are kept and the run goes on: the desktop
+// asks for it when it saves its session, which may or may not end it. A list
+// written here is written at the end again only if it changes once more.
+void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansio,
+                        TDialogit& dialogit,
+                        std::chrono::milliseconds lukonOdotus = ListanLukonOdotus);
 
 // Append the 100 default entries and set the list's changed flag.
 void OletusIMParhaat(THarjoitusTila& tila);
 void OletusTVParhaat(THarjoitusTila& tila);
 
-// The recording step at the end of a series. A stored score that is not a
-// number raises EMuunnosVirhe to the caller.
-void KirjaaTVTulos(THarjoitusTila& tila, TDialogit& dialogit);
-void KirjaaIMTulos(THarjoitusTila& tila, TDialogit& dialogit);
-// The same for a series that ran on a record of its own: its points and its
-// operation are read from sarja; the permission to record, the list, its flag
-// and Nimi are the program's, in tila. The points become tila's too.
-void KirjaaTVTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
-void KirjaaIMTulos(THarjoitusTila& tila, const THarjoitusTila& sarja, TDialogit& dialogit);
+// What a competition series hands to its best list when it ends.
+struct TSarjanTulos {
+  TSarja Sarja = srEiValittu;          // srTV to the TV list, srIM to the IM list
+  TLaskuLaji LaskuLaji = llEiValittu;  // the tag of the entry
+  std::int32_t Pisteet = 0;
+  friend bool operator==(const TSarjanTulos&, const TSarjanTulos&) = default;
+};
+
+// The recording step at the end of a series: the result goes to the list of
+// its kind (a result of another kind records nothing). The permission to
+// record, the list, its flag and Nimi are the program's, in tila. A stored
+// score that is not a number raises EMuunnosVirhe to the caller.
+void KirjaaTulos(THarjoitusTila& tila, const TSarjanTulos& tulos, TDialogit& dialogit);
 
 // What the best results window shows for the series kind: its caption (UTF-8)
 // and the list, the TV list for a TV series and the IM list for any other. A

@@ -145,7 +145,7 @@ void TLomake::showEvent(QShowEvent* tapahtuma) {
   QWidget::showEvent(tapahtuma);
   // Qt sends a show event of its own (not spontaneous) only when a hidden
   // widget is made visible; the window system's ones come with de-minimising.
-  if (!tapahtuma->spontaneous()) FormShow();
+  if (!tapahtuma->spontaneous()) Suojattuna([this] { FormShow(); });
 }
 
 bool TLomake::event(QEvent* tapahtuma) {
@@ -153,8 +153,8 @@ bool TLomake::event(QEvent* tapahtuma) {
   // control.
   if (tapahtuma->type() == QEvent::Polish) AsetaTavat(*this);
   const bool tulos = QWidget::event(tapahtuma);
-  if (tapahtuma->type() == QEvent::WindowActivate) FormActivate();
-  if (tapahtuma->type() == QEvent::WindowDeactivate) FormDeactivate();
+  if (tapahtuma->type() == QEvent::WindowActivate) Suojattuna([this] { FormActivate(); });
+  if (tapahtuma->type() == QEvent::WindowDeactivate) Suojattuna([this] { FormDeactivate(); });
   return tulos;
 }
 

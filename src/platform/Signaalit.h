@@ -15,7 +15,10 @@ class TLopetusSignaalit : public QObject {
  public:
   // From now on SIGTERM, SIGINT and SIGHUP run lopetus in the event loop (a
   // signal handler itself may do next to nothing, so it only wakes the loop).
-  // One instance at a time; the old handlers come back when it is destroyed.
+  // One instance at a time. The handlers stay until the process exits, also
+  // after the instance is gone: a stop signal that comes once the lists are
+  // written, while the program is ending anyway, must not end it with the
+  // signal's own status instead of its exit code.
   explicit TLopetusSignaalit(std::function<void()> lopetus, QObject* parent = nullptr);
   ~TLopetusSignaalit() override;
 

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "platform/Tekstit.h"
 
@@ -32,13 +34,19 @@ bool TSovellus::notify(QObject* kohde, QEvent* tapahtuma) {
   try {
     return QApplication::notify(kohde, tapahtuma);
   } catch (...) {
-    NaytaKasiteltavaVirhe();
+    // Every handler of the program runs under the guard, so a failure here
+    // came past it: a fault of the program, told on standard error.
+    KerroVirhetulosteessa(QStringLiteral("Suojaamaton virhe: ") + KasiteltavanVirheenTeksti());
+#ifndef NDEBUG
+    // A debug build stops where the fault is, for the developer to see it.
+    std::abort();
+#endif
     return true;
   }
 }
 
-void TSovellus::PyydaLopetus() {
-  lopetusPyydetty_ = true;
+void TSovellus::PyydaLopetus(TLopetus tapa) {
+  if (tapa == TLopetus::Istunto) lopetusPyydetty_ = true;
   exit(0);
 }
 
@@ -53,9 +61,25 @@ bool OhjelmaLoppuu() {
   return sovellus && sovellus->LopetusPyydetty();
 }
 
+void PyydaLopetus(TLopetus tapa) {
+  if (auto* sovellus = qobject_cast<TSovellus*>(QCoreApplication::instance()))
+    sovellus->PyydaLopetus(tapa);
+  else
+    QCoreApplication::exit(0);
+}
+
 void KerroVirhetulosteessa(const QString& teksti) {
-  const QByteArray rivi = (SovelluksenOtsikko + QStringLiteral(": ") + teksti + u'\n').toUtf8();
-  std::fputs(rivi.constData(), stderr);
+  KerroVirhetulosteessaUtf8(teksti.toUtf8().toStdString());
+}
+
+void KerroVirhetulosteessaUtf8(std::string_view utf8) {
+  std::string rivi = std::string(SovelluksenOtsikkoUtf8) + ": ";
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    rivi += utf8[i];
+    if (utf8[i] == '\n' && i + 1 < utf8.size() && utf8[i + 1] == '\r') ++i;
+  }
+  rivi += '\n';
+  std::fputs(rivi.c_str(), stderr);
   std::fflush(stderr);
 }
 

@@ -1,21 +1,32 @@
 // The application object and its error box.
 //
 // An exception that leaves an event handler must never reach Qt's event loop.
-// TSovellus catches it where every event passes, in notify(), shows the
-// failure's text in the application error box, and lets the program go on as
-// if the event had been handled: the handler ends there, nothing else does.
+// Every handler of the program runs under the application's guard
+// (Suojattuna, KytkeSuojattuna, and TLomake for the show, activate and
+// deactivate handlers): the failure's text is shown in the application error
+// box and the program goes on, the handler ending there. notify() is only the
+// last resort for a failure that came past the guard, a fault of the program:
+// it is written on standard error, and a debug build stops there.
 #pragma once
 
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 namespace nopsa {
 
 // The caption of every window (but the multiplication table) and of every box.
-inline const QString SovelluksenOtsikko = QStringLiteral("Nöpsä 1.7");
+inline constexpr char SovelluksenOtsikkoUtf8[] = "Nöpsä 1.7";
+inline const QString SovelluksenOtsikko = QString::fromUtf8(SovelluksenOtsikkoUtf8);
+
+// How the end of the program was asked for.
+enum class TLopetus {
+  Kayttaja,  // the main window was closed: a box of the end is still answered
+  Istunto,   // a stop signal or the session manager's quit: nobody answers a box
+};
 
 class TSovellus : public QApplication {
   Q_OBJECT
@@ -23,18 +34,19 @@ class TSovellus : public QApplication {
  public:
   // Also sets the application name to the title, and turns off Qt's quitting
   // when the last window closes: the main window ends the program itself
-  // (QApplication::quit() from its close event); closing any other window
-  // only hides it.
+  // (PyydaLopetus from its close event); closing any other window only hides
+  // it.
   TSovellus(int& argc, char** argv);
 
   bool notify(QObject* kohde, QEvent* tapahtuma) override;
 
-  // Ends the program from wherever it is, as closing the main window does:
-  // every event loop ends, a modal box's too, and from then on no box opens;
-  // what one would have said goes to standard error. A stop signal, the
-  // desktop's end of the session and a lost display end the program this way,
-  // so that whatever was on screen then, the lists are still written.
-  void PyydaLopetus();
+  // The one way the program is asked to end: every event loop ends, a modal
+  // box's too, and the program goes on to its end, where the changed lists
+  // are written. Closing the main window asks it as the user; a stop signal
+  // and the session manager's quit as the session, and from then on no box
+  // opens: what one would have said goes to standard error. Asking again, as
+  // a second signal does during the end, only hurries the end the same way.
+  void PyydaLopetus(TLopetus tapa = TLopetus::Istunto);
   bool LopetusPyydetty() const { return lopetusPyydetty_; }
   // A run of the program's windows begins, with no end asked yet.
   void AloitaAjo() { lopetusPyydetty_ = false; }
@@ -62,9 +74,15 @@ class TSovellus : public QApplication {
 // True once the running program has been asked to end: a box must not open.
 bool OhjelmaLoppuu();
 
+// PyydaLopetus of the running application.
+void PyydaLopetus(TLopetus tapa);
+
 // A message for a box that cannot be shown, on standard error: the title, the
-// text with its line breaks.
+// text with its line breaks. The UTF-8 form touches nothing of Qt, for the end
+// that runs inside exit() when the display has gone; its text keeps the
+// program's line breaks as LF CR, as the engine's messages do.
 void KerroVirhetulosteessa(const QString& teksti);
+void KerroVirhetulosteessaUtf8(std::string_view utf8);
 
 // Runs an event handler under the application's guard. A failure that leaves
 // the handler is shown in the error box right here, before it reaches Qt:

@@ -9,14 +9,14 @@
 
 namespace nopsa {
 
-std::uint8_t NumeroitaYhteensa(const THarjoitusTila& tila, TLaskuLaji laji) {
+std::uint8_t NumeroitaYhteensa(const TSarjanAsetukset& tila, TLaskuLaji laji) {
   std::uint8_t summa = 0;
   for (int i = 1; i <= Operandeja; ++i)
     summa = static_cast<std::uint8_t>(summa + tila.Numeroita[laji][i]);
   return summa;
 }
 
-std::int32_t PisteidenPohja(const THarjoitusTila& tila) {
+std::int32_t PisteidenPohja(const TSarjanAsetukset& tila) {
   const std::int32_t numeroita = NumeroitaYhteensa(tila, tila.LaskuLaji);
   switch (tila.LaskuLaji) {
     case llYhteen:
@@ -31,7 +31,7 @@ std::int32_t PisteidenPohja(const THarjoitusTila& tila) {
   }
 }
 
-std::int32_t TehtavanPisteet(THarjoitusTila& tila) {
+std::int32_t TehtavanPisteet(TSarjanAsetukset& tila) {
   const int laji = tila.LaskuLaji;
   std::int32_t pisteet = PisteidenPohja(tila);
   for (int i = 1; i <= Operandeja; ++i) {
@@ -69,41 +69,7 @@ int PienempiAskelKohta(int kohta) {
   return kohta <= 0 || kohta >= AskelKohtia ? AskelKohtia - 1 : kohta - 1;
 }
 
-TSarjanKulku::TSarjanKulku(THarjoitusTila& tila, TSatunnainen& satunnainen, TDialogit& dialogit)
-    : tila_(tila), satunnainen_(satunnainen), dialogit_(dialogit) {}
-
-// What a series runs on: its kind and settings as the set-up windows left them.
-// Whether its result may be recorded stays the program's, as the set-up
-// windows may withdraw it while the series runs; so do the lists.
-THarjoitusTila TSarjanKulku::Asetuksista(const THarjoitusTila& tila) {
-  THarjoitusTila sarja;
-  sarja.Sarja = tila.Sarja;
-  sarja.TehtavienMaara = tila.TehtavienMaara;
-  sarja.HarjoiteltavaTaulu = tila.HarjoiteltavaTaulu;
-  sarja.KerrottavanMaksimi = tila.KerrottavanMaksimi;
-  sarja.Numeroita = tila.Numeroita;
-  sarja.Desimaali = tila.Desimaali;
-  sarja.Miinus = tila.Miinus;
-  sarja.LaskuLaji = tila.LaskuLaji;
-  sarja.KelloKaytossa = tila.KelloKaytossa;
-  sarja.VastausAika = tila.VastausAika;
-  sarja.AlleNollan = tila.AlleNollan;
-  return sarja;
-}
-
-// The program's record shows how the series goes and the question on screen,
-// as the question window writes them there; nothing the series reads comes
-// back from it.
-void TSarjanKulku::Kerro() {
-  tila_.TehtavanNumero = sarja_.TehtavanNumero;
-  tila_.Vastaus = sarja_.Vastaus;
-  tila_.Pisteet = sarja_.Pisteet;
-  tila_.KuluneetSekunnit = sarja_.KuluneetSekunnit;
-  tila_.KysymysTeksti = sarja_.KysymysTeksti;
-  tila_.Luvut = sarja_.Luvut;
-  tila_.Luku1 = sarja_.Luku1;
-  tila_.Luku2 = sarja_.Luku2;
-}
+TSarjanKulku::TSarjanKulku(TSatunnainen& satunnainen) : satunnainen_(satunnainen) {}
 
 std::string TSarjanKulku::Muotoile(Reaali arvo) const {
   return OnkoDesimaaleja(sarja_, sarja_.Sarja, sarja_.LaskuLaji) ? Muoto00(arvo) : Muoto0(arvo);
@@ -124,8 +90,8 @@ int TSarjanKulku::MittarinKohta(int edistys) const {
   return std::clamp(edistys, 0, mittarinMaksimi_);
 }
 
-TNaytettava TSarjanKulku::AloitaSarja() {
-  sarja_ = Asetuksista(tila_);
+TNaytettava TSarjanKulku::AloitaSarja(const TSarjanAsetukset& asetukset) {
+  sarja_ = TSarjanTila(asetukset);
   return Aloita();
 }
 
@@ -152,12 +118,6 @@ TNaytettava TSarjanKulku::Aloita() {
   n.Edellinen = TEdellinen{"Paljonko on...", "0", "0"};
   n.Kysymys = SeuraavaKysymys().Kysymys;
   sarjaValmis_ = false;
-  kirjausOdottaa_ = false;
-  // The clock and the task count the start chose are the program's too.
-  tila_.KelloKaytossa = sarja_.KelloKaytossa;
-  tila_.VastausAika = sarja_.VastausAika;
-  tila_.TehtavienMaara = sarja_.TehtavienMaara;
-  Kerro();
   return n;
 }
 
@@ -181,12 +141,6 @@ void TSarjanKulku::LaskePisteet(std::int32_t tehtavanPisteet) {
 }
 
 TNaytettava TSarjanKulku::TarkistaVastaus(std::string_view teksti) {
-  const TNaytettava n = Tarkista(teksti);
-  Kerro();
-  return n;
-}
-
-TNaytettava TSarjanKulku::Tarkista(std::string_view teksti) {
   TNaytettava n;
   if (const auto luku = TekstiLuvuksi(teksti)) {
     sarja_.Vastaus = *luku;
@@ -229,21 +183,12 @@ TNaytettava TSarjanKulku::Tarkista(std::string_view teksti) {
     n.SeuraavaPainike = std::string(UudelleenTeksti);
     n.Kysymys = std::string(KaikkiVastattuTeksti);
     sarjaValmis_ = true;
-    kirjausOdottaa_ = sarja_.Sarja == srTV || sarja_.Sarja == srIM;
+    if (sarja_.Sarja == srTV || sarja_.Sarja == srIM)
+      n.Kirjattava = TSarjanTulos{sarja_.Sarja, sarja_.LaskuLaji, sarja_.Pisteet};
   }
-  return n;
-}
-
-TNaytettava TSarjanKulku::LopetaTarkistus() {
-  if (kirjausOdottaa_) {
-    kirjausOdottaa_ = false;  // once per ended series, even if the list fails
-    if (sarja_.Sarja == srTV) KirjaaTVTulos(tila_, sarja_, dialogit_);
-    if (sarja_.Sarja == srIM) KirjaaIMTulos(tila_, sarja_, dialogit_);
-  }
-  TNaytettava n;
+  // The clock of the next task; an ended series keeps the gauge full.
   sarja_.KuluneetSekunnit = sarjaValmis_ ? sarja_.VastausAika : 0;
   if (sarja_.KelloKaytossa) n.MittarinEdistys = MittarinKohta(sarja_.KuluneetSekunnit);
-  Kerro();
   return n;
 }
 
@@ -257,12 +202,10 @@ TNaytettava TSarjanKulku::KelloTimer() {
     n.MittarinEdistys = MittarinKohta(sarja_.KuluneetSekunnit);
     n.Tarkista = sarja_.KuluneetSekunnit >= sarja_.VastausAika;
   }
-  Kerro();
   return n;
 }
 
 TNaytettava TSarjanKulku::VastausNakyviin() {
-  Kerro();
   TNaytettava n;
   n.Vastaus = NaytaVastaus();
   return n;

@@ -1,4 +1,4 @@
-// The rules of the question window, as operations on the exercise state: the
+// The rules of the question window, as operations on the running series: the
 // start of a series, the answer check and its points, the clock, the end of a
 // series, and the stepping of the answer. Each operation returns what changed
 // on screen; the window only writes it into its controls.
@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Dialogit.h"
 #include "engine/Global.h"
+#include "engine/Parhaat.h"
 #include "engine/Satunnainen.h"
 
 namespace nopsa {
@@ -58,15 +58,19 @@ struct TNaytettava {
   std::optional<int> MittarinEdistys;
   bool KelloPaalle = false;  // the clock is switched on (never off here)
   bool Tarkista = false;     // the time of the task is up: run the answer check
+  // A competition series has just ended: its result, for the window to record
+  // once the end is on screen.
+  std::optional<TSarjanTulos> Kirjattava;
 };
 
 // The points of an IM task; the sums of digit counts fit in one byte (at most 25).
-std::uint8_t NumeroitaYhteensa(const THarjoitusTila& tila, TLaskuLaji laji);
+std::uint8_t NumeroitaYhteensa(const TSarjanAsetukset& sarja, TLaskuLaji laji);
 // The points base of an IM task of the current operation.
-std::int32_t PisteidenPohja(const THarjoitusTila& tila);
+std::int32_t PisteidenPohja(const TSarjanAsetukset& sarja);
 // The points of a right IM answer. With the clock in use an allowed time of 0
-// is first made 1 in the state, so the time factor stays within 1 .. 300.
-std::int32_t TehtavanPisteet(THarjoitusTila& tila);
+// is first made 1 in the series' settings, so the time factor stays within
+// 1 .. 300.
+std::int32_t TehtavanPisteet(TSarjanAsetukset& sarja);
 
 // Right when the answer and the correct answer are the same in whole tenths,
 // a tenth that falls halfway going to the even neighbour.
@@ -81,25 +85,19 @@ int PienempiAskelKohta(int kohta);
 
 class TSarjanKulku {
  public:
-  TSarjanKulku(THarjoitusTila& tila, TSatunnainen& satunnainen, TDialogit& dialogit);
+  explicit TSarjanKulku(TSatunnainen& satunnainen);
 
-  // Starts, or starts again, the series the exercise state describes. The
-  // series runs on a record of its own, taken from the exercise state here:
-  // its kind, its operation and operands, its points rule, clock, answer time
-  // and list stay as they were at its start, whatever the other windows write
-  // meanwhile (only the permission to record its result is read at its end).
-  // The exercise state is told the task number, the answer, the points, the
-  // elapsed seconds and the question as they change.
-  TNaytettava AloitaSarja();
+  // Starts a series from the settings as they stand: the series takes them
+  // whole and runs on its own record, so that what the set-up windows write
+  // meanwhile reaches only the next series. Its task number, answer, points,
+  // seconds and question are its own.
+  TNaytettava AloitaSarja(const TSarjanAsetukset& asetukset);
 
-  // The answer check runs in two calls, so that the window can show the end of
-  // a series before its best list asks a name or reports a broken list:
-  // TarkistaVastaus checks and scores the answer typed (or starts an ended
-  // series again); LopetaTarkistus then records an ended competition series
-  // (which may raise EMuunnosVirhe from a broken list, after which the window
-  // stays ended) and sets the clock for the next task.
+  // The answer check of the text typed; on an ended series it starts the same
+  // series again, with the settings it started from. When a competition
+  // series ends here, the result comes back in Kirjattava: the window shows
+  // the end first and then records it.
   TNaytettava TarkistaVastaus(std::string_view teksti);
-  TNaytettava LopetaTarkistus();
 
   // One tick of the clock.
   TNaytettava KelloTimer();
@@ -115,19 +113,16 @@ class TSarjanKulku {
   // operation has a decimal operand, otherwise whole numbers.
   std::string NaytaVastaus() const;
 
-  // The record the running series reads. Tests place a known question in it.
-  THarjoitusTila& SarjanTila() { return sarja_; }
-  const THarjoitusTila& SarjanTila() const { return sarja_; }
+  // The running series. Tests place a known question in it.
+  TSarjanTila& SarjanTila() { return sarja_; }
+  const TSarjanTila& SarjanTila() const { return sarja_; }
 
   bool SarjaValmis() const { return sarjaValmis_; }
   std::int32_t PisteSumma() const { return pisteSumma_; }
   Reaali VastausAskel() const { return vastausAskel_; }
 
  private:
-  static THarjoitusTila Asetuksista(const THarjoitusTila& tila);
-  void Kerro();
   TNaytettava Aloita();
-  TNaytettava Tarkista(std::string_view teksti);
   TNaytettava SeuraavaKysymys();
   std::string Muotoile(Reaali arvo) const;
   TNaytettava VastausNakyviin();
@@ -135,16 +130,13 @@ class TSarjanKulku {
   int MittarinKohta(int edistys) const;
   void LaskePisteet(std::int32_t tehtavanPisteet);
 
-  THarjoitusTila& tila_;  // the program's
-  THarjoitusTila sarja_;  // the running series' own
+  TSarjanTila sarja_;
   TSatunnainen& satunnainen_;
-  TDialogit& dialogit_;
 
   bool sarjaValmis_ = false;
   std::int32_t pisteSumma_ = 0;
   Reaali vastausAskel_ = 1;
   int mittarinMaksimi_ = 0;
-  bool kirjausOdottaa_ = false;  // a series just ended and its best list is still due
 };
 
 }  // namespace nopsa

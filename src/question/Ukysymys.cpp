@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/Numerot.h"
+#include "engine/Parhaat.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "question/SarjanKuulutus.h"
@@ -37,7 +38,7 @@ QColor MerkinnanVari(TMerkinnanVari vari) {
 TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent),
       ui(std::make_unique<Ui::TKysymysForm>()),
-      kulku_(ohjelma.Tila, ohjelma.Satunnainen, ohjelma.Dialogit),
+      kulku_(ohjelma.Satunnainen),
       Kello(new QTimer(this)),
       askeleet_(new QButtonGroup(this)),
       kuuluttaja_(new TKuuluttaja(*this)) {
@@ -131,14 +132,15 @@ void TKysymysForm::KaynnistaKello() {
 }
 
 void TKysymysForm::AloitaSarja() {
-  KirjoitaJaKuuluta(kulku_.AloitaSarja());
+  KirjoitaJaKuuluta(kulku_.AloitaSarja(ohjelma_.Tila));
 }
 
 void TKysymysForm::SeuraavaBitBtnClick() {
+  const TNaytettava n = kulku_.TarkistaVastaus(Utf8ksi(ui->VastausEdit->text()));
   // The end of a series is on screen, and told, before its best list asks a
   // name, and stays there when a broken list fails the recording.
-  KirjoitaJaKuuluta(kulku_.TarkistaVastaus(Utf8ksi(ui->VastausEdit->text())));
-  Kirjoita(kulku_.LopetaTarkistus());
+  KirjoitaJaKuuluta(n);
+  if (n.Kirjattava) KirjaaTulos(ohjelma_.Tila, *n.Kirjattava, ohjelma_.Dialogit);
 }
 
 void TKysymysForm::KirjoitaJaKuuluta(const TNaytettava& naytettava) {

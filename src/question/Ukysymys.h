@@ -25,16 +25,16 @@ class TKysymysForm : public TLomake {
   TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
   ~TKysymysForm() override;
 
-  // Starts, or starts again, the series the exercise state describes; the
-  // set-up windows call it and then show the window.
+  // Starts a series from the settings in the program's record; the set-up
+  // windows call it and then show the window.
   void AloitaSarja();
   // The answer check, as the Seuraava button, the OK button, Enter in the
   // answer box and the clock run it.
   void SeuraavaBitBtnClick();
   // One tick of the clock Kello.
   void KelloTimer();
-  // The record the series on screen runs on.
-  const THarjoitusTila& SarjanTila() const { return kulku_.SarjanTila(); }
+  // The series on screen.
+  const TSarjanTila& SarjanTila() const { return kulku_.SarjanTila(); }
 
  protected:
   void FormShow() override;

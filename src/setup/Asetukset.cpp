@@ -64,6 +64,20 @@ bool LukumaaraSaanto(TNumeroRivi& rivi) {
   return true;
 }
 
+// The expression text the generator last made for the operation.
+const std::string& MalliTeksti(const TKysymysTila& tila, TLaskuLaji laji) {
+  switch (laji) {
+    case llVahennys:
+      return tila.VahennysTeksti;
+    case llKerto:
+      return tila.KertoTeksti;
+    case llJako:
+      return tila.JakoTeksti;
+    default:
+      return tila.YhteenTeksti;
+  }
+}
+
 }  // namespace
 
 TAsetusTarkistus TarkistaAsetukset(TLaskuLaji laji, bool alleNollan, TNumeroRivi rivi) {
@@ -95,23 +109,12 @@ bool DesimaalitSallittu(TLaskuLaji laji) {
   return laji == llYhteen || laji == llVahennys;
 }
 
-const std::string& MalliTeksti(const THarjoitusTila& tila, TLaskuLaji laji) {
-  switch (laji) {
-    case llVahennys:
-      return tila.VahennysTeksti;
-    case llKerto:
-      return tila.KertoTeksti;
-    case llJako:
-      return tila.JakoTeksti;
-    default:
-      return tila.YhteenTeksti;
-  }
-}
-
-const std::string& UusiMalli(THarjoitusTila& tila, TSatunnainen& satunnainen, TLaskuLaji laji) {
-  tila.LaskuLaji = laji;
-  UusiKysymys(tila, satunnainen);
-  return MalliTeksti(tila, laji);
+std::string UusiMalli(const TSarjanAsetukset& asetukset, TSatunnainen& satunnainen,
+                      TLaskuLaji laji) {
+  TKysymysTila malli(asetukset);
+  malli.LaskuLaji = laji;
+  UusiKysymys(malli, satunnainen);
+  return MalliTeksti(malli, laji);
 }
 
 }  // namespace nopsa

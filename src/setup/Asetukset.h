@@ -38,11 +38,11 @@ TAsetusTarkistus TarkistaAsetukset(TLaskuLaji laji, bool alleNollan, TNumeroRivi
 // Decimals are offered only in addition and subtraction.
 bool DesimaalitSallittu(TLaskuLaji laji);
 
-// The expression text the generator last made for the operation.
-const std::string& MalliTeksti(const THarjoitusTila& tila, TLaskuLaji laji);
-
 // Draws a sample question of the operation from the stored settings, exactly as
-// a question of a series of the current Sarja, and gives its expression text.
-const std::string& UusiMalli(THarjoitusTila& tila, TSatunnainen& satunnainen, TLaskuLaji laji);
+// a question of a series of the current Sarja, and gives its
+// expression text. It is drawn on a scratch record: nothing a series reads
+// changes.
+std::string UusiMalli(const TSarjanAsetukset& asetukset, TSatunnainen& satunnainen,
+                      TLaskuLaji laji);
 
 }  // namespace nopsa

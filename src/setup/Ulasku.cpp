@@ -65,7 +65,6 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   tila.LaskuLaji = ValittuLaji();
   NaytaMalli();  // Sarja is still 0: an addition drawn by the IM rules
   NollaaKello(tila);
-  NollaaLuvut(tila);
 }
 
 TLaskuForm::~TLaskuForm() {
@@ -119,6 +118,7 @@ void TLaskuForm::TallennaAika() {
 }
 
 void TLaskuForm::NaytaMalli() {
+  ohjelma_.Tila.LaskuLaji = ValittuLaji();
   ui->MalliLabel->setText(Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ValittuLaji())));
 }
 

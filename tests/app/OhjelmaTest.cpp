@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "ListaViestit.h"
 #include "Napsautus.h"
 #include "QtDialogiTallentaja.h"
+#include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "Tavut.h"
 #include "app/Kaynnistys.h"
@@ -243,12 +245,9 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(tila.Sarja, srEiValittu);
     QCOMPARE(tila.LaskuLaji, llYhteen);
     QCOMPARE(tila.KelloKaytossa, false);
-    QCOMPARE(tila.KuluneetSekunnit, 0);
     QCOMPARE(tila.VastausAika, 0);
-    QCOMPARE(tila.YhteenTeksti, std::string("0 + 0 + 0"));
-    QCOMPARE(tila.KysymysTeksti, std::string("0. Paljonko on 0 + 0 + 0 ?"));
-    QCOMPARE(tila.VahennysTeksti, std::string());
-    for (int k = 1; k <= Operandeja; ++k) QCOMPARE(tila.Luvut[k], Reaali(0));
+    QCOMPARE(Ohjain<QLabel>(ajo.ikkunat.LaskuForm, "MalliLabel")->text(),
+             QStringLiteral("0 + 0 + 0"));
     QCOMPARE(tila.SarjaAloitettu, false);
     QCOMPARE(tila.IMParhaatMuuttunut, false);
     QCOMPARE(tila.TVParhaatMuuttunut, false);
@@ -389,19 +388,20 @@ class TOhjelmaTest : public QObject {
       painiketta(ajo.ikkunat.LukuForm, "JatkaButton");
     }
     QVERIFY(kysymys->isVisible());
-    const THarjoitusTila alussa = kysymys->SarjanTila();
+    const TSarjanTila alussa = kysymys->SarjanTila();
     const QString kysymysRuudulla = Ohjain<QLabel>(kysymys, "KysymysLabel")->text();
-    THarjoitusTila kopio = alussa;
-    const Reaali oikea = OikeaVastaus(kopio);
+    const Reaali oikea = testi::OikeaVastausSarjassa(alussa);
+    const std::size_t arvontojaEnnen = ajo.satunnainen.kysytyt.size();
 
     for (const QString& kohta : hairinta) {
       const QStringList osat = kohta.split(':');
       painiketta(Ikkuna(osat[0].toLatin1().constData()), osat[1].toLatin1().constData());
     }
-    // The route did write the program's record, as it does for the next series.
+    // The route did write the program's record, as it does for the next
+    // series, or drew a sample question of its own.
     QVERIFY(tila.Sarja != alussa.Sarja || tila.LaskuLaji != alussa.LaskuLaji ||
             tila.KelloKaytossa != alussa.KelloKaytossa || tila.VastausAika != alussa.VastausAika ||
-            tila.Luvut != alussa.Luvut);
+            ajo.satunnainen.kysytyt.size() > arvontojaEnnen);
     QCOMPARE(Ohjain<QLabel>(kysymys, "KysymysLabel")->text(), kysymysRuudulla);
     QCOMPARE(kysymys->SarjanTila().Sarja, alussa.Sarja);
     QCOMPARE(kysymys->SarjanTila().LaskuLaji, alussa.LaskuLaji);
@@ -422,8 +422,7 @@ class TOhjelmaTest : public QObject {
       QCOMPARE(merkinta->text(), QStringLiteral("Väärin"));
     } else {
       for (int tehtava = 2; tehtava <= alussa.TehtavienMaara; ++tehtava) {
-        kopio = kysymys->SarjanTila();
-        const Reaali seuraava = OikeaVastaus(kopio);
+        const Reaali seuraava = testi::OikeaVastausSarjassa(kysymys->SarjanTila());
         vastaus->setText(QString::fromStdString(Muoto0(seuraava)));
         QTest::keyClick(vastaus, Qt::Key_Return);
         QCOMPARE(merkinta->text(), QStringLiteral("Oikein"));
@@ -712,21 +711,70 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
   }
 
-  // The desktop's end of the session while the About box is still up at
-  // start: the program ends at once, as at a stop signal. (The session
-  // manager's request comes through Qt's own session code, called here as the
-  // platform would call it.)
-  void istunnonLoppuTietojaIkkunanAikana() {
+  // The desktop saves its session while the About box is up: the changed
+  // list is written and kept, and the run goes on, as a checkpoint or a
+  // logout that another program cancels must not end a child's series. The
+  // session manager's quit then ends it. (The session manager's requests come
+  // through Qt's own session code, called here as the platform would call it.)
+  void istunnonTallennusEiLopeta() {
     TAjo ajo;
-    ajo.dialogit.kunModaalinen = [](QWidget&) {
-      QTimer::singleShot(0, [] { QGuiApplicationPrivate::instance()->commitData(); });
+    TLista tulos = testi::OletusLista();
+    tulos[0] = "(+) Aino" + std::string(21, ' ');
+    tulos[1] = "1";
+    bool jatkui = false;
+    ajo.dialogit.kunModaalinen = [&](QWidget&) {
+      ajo.ohjelma.Tila.TVParhaat = tulos;
+      ajo.ohjelma.Tila.TVParhaatMuuttunut = true;
+      QTimer::singleShot(0, [&] {
+        QGuiApplicationPrivate::instance()->commitData();
+        QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+                 QByteArray::fromStdString(testi::TiedostonTavut(tulos)));
+        QCOMPARE(ajo.ohjelma.Tila.TVParhaat, tulos);
+        QVERIFY(!ajo.ohjelma.Tila.TVParhaatMuuttunut);
+        QTimer::singleShot(0, [&] {
+          jatkui = true;
+          QEvent lopetus(QEvent::Quit);
+          QCoreApplication::sendEvent(qApp, &lopetus);
+        });
+      });
       QEventLoop silmukka;
       silmukka.exec(QEventLoop::DialogExec);
     };
     TVahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
-    QVERIFY2(!vahti.laukesi, "the end of the session did not end the program");
+    QVERIFY2(!vahti.laukesi, "the session manager's quit did not end the program");
+    QVERIFY2(jatkui, "saving the session ended the program");
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
+    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+             QByteArray::fromStdString(testi::TiedostonTavut(tulos)));
+  }
+
+  // Stop signals once the run has ended, as a logout sends them to a program
+  // that is ending anyway: the handlers stay, the process lives on to exit
+  // with its own status, and errno is as the signal found it.
+  void signaaliLopunJalkeen() {
+    TAjo ajo;
+    QTimer::singleShot(0, [&] { Ikkuna("MainForm")->close(); });
+    QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
+    // More than the wake-up socket holds: its writes fail once it is full.
+    for (int i = 0; i < 5000; ++i) {
+      errno = EDOM;
+      QCOMPARE(::raise(i % 2 ? SIGHUP : SIGTERM), 0);
+      QCOMPARE(errno, EDOM);
+    }
+    // A later run is not ended by the signals of the one before.
+    QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
+    TAjo toinen;
+    bool jatkui = false;
+    QTimer::singleShot(0, [&] {
+      jatkui = true;
+      Ikkuna("MainForm")->close();
+    });
+    TVahti vahti;
+    QCOMPARE(AjaOhjelma(sovellus_, toinen.ohjelma, toinen.dialogit), 0);
+    QVERIFY(jatkui);
+    QVERIFY(!vahti.laukesi);
+    QCOMPARE(toinen.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
   }
 
   void sovelluksenValmistelu() {

@@ -248,7 +248,7 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
     case tkAikaLoppuu:
       edit->selectAll();
       QTest::keyClicks(edit, vastaus);
-      for (int s = 0; s < tila.VastausAika; ++s) a_->kysymys.KelloTimer();
+      for (int s = 0; s < a_->kysymys.SarjanTila().VastausAika; ++s) a_->kysymys.KelloTimer();
       break;
     case tkNuoliJaTikki:
       QTest::keyClick(edit, Qt::Key_Up);

@@ -18,15 +18,14 @@ TEST(ExerciseState, StartsEmptyAndDefaultDigitsLoad) {
 }
 
 TEST(ExerciseState, ResetsTouchOnlyTheirFields) {
-  THarjoitusTila tila;
-  tila.KelloKaytossa = true;
-  tila.KuluneetSekunnit = 7;
-  tila.VastausAika = 300;
-  NollaaKello(tila);
-  EXPECT_FALSE(tila.KelloKaytossa);
-  EXPECT_EQ(tila.KuluneetSekunnit, 0);
-  EXPECT_EQ(tila.VastausAika, 300);
+  THarjoitusTila ohjelma;
+  ohjelma.KelloKaytossa = true;
+  ohjelma.VastausAika = 300;
+  NollaaKello(ohjelma);
+  EXPECT_FALSE(ohjelma.KelloKaytossa);
+  EXPECT_EQ(ohjelma.VastausAika, 300);
 
+  TKysymysTila tila;
   tila.Luvut = {9, 1, 2, 3, 4, 5};
   tila.Luku1 = 6;
   tila.Luku2 = 7;

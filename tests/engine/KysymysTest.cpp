@@ -49,7 +49,7 @@ class KysymysPohja {
   }
 
   testi::TErotin erotin_{'.'};
-  THarjoitusTila tila;
+  TKysymysTila tila;
 };
 
 class KysymysTesti : public KysymysPohja, public ::testing::Test {
@@ -59,7 +59,7 @@ class KysymysTesti : public KysymysPohja, public ::testing::Test {
 
 // Exact questions from scripted draws.
 
-using TAsetus = void (*)(THarjoitusTila&);
+using TAsetus = void (*)(TKysymysTila&);
 
 struct TTapaus {
   const char* nimi;
@@ -127,7 +127,7 @@ std::vector<std::uint32_t> Toistettu(std::uint32_t arvo, std::size_t kertaa) {
 
 // Digit counts of one operation's five operands.
 template <TLaskuLaji Laji, int N1, int N2, int N3 = 0, int N4 = 0, int N5 = 0>
-void Numerot(THarjoitusTila& tila) {
+void Numerot(TKysymysTila& tila) {
   tila.Numeroita[Laji] = {0, N1, N2, N3, N4, N5};
 }
 
@@ -164,7 +164,7 @@ const TTapaus TVTapaukset[] = {
 };
 INSTANTIATE_TEST_SUITE_P(TV, TarkkaKysymys, ::testing::ValuesIn(TVTapaukset), TapauksenNimi);
 
-void Taulu7Enintaan10(THarjoitusTila& tila) {
+void Taulu7Enintaan10(TKysymysTila& tila) {
   tila.HarjoiteltavaTaulu = 7;
   tila.KerrottavanMaksimi = 10;
 }
@@ -182,7 +182,7 @@ const TTapaus YhteenTapaukset[] = {
      srIM,
      llYhteen,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Desimaali[llYhteen][1] = true;
      },
@@ -195,7 +195,7 @@ const TTapaus YhteenTapaukset[] = {
      srIM,
      llYhteen,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Desimaali[llYhteen][1] = true;
        t.Miinus[llYhteen][2] = true;
@@ -209,7 +209,7 @@ const TTapaus YhteenTapaukset[] = {
      srIM,
      llYhteen,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Miinus[llYhteen][2] = true;
      },
@@ -221,7 +221,7 @@ const TTapaus YhteenTapaukset[] = {
      srIM,
      llYhteen,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llYhteen, 1, 1>(t);
        t.Miinus[llYhteen][2] = true;
      },
@@ -270,7 +270,7 @@ const TTapaus YhteenTapaukset[] = {
 INSTANTIATE_TEST_SUITE_P(IMYhteen, TarkkaKysymys, ::testing::ValuesIn(YhteenTapaukset),
                          TapauksenNimi);
 
-void AlleNollan(THarjoitusTila& tila) {
+void AlleNollan(TKysymysTila& tila) {
   tila.AlleNollan = true;
 }
 
@@ -290,7 +290,7 @@ const TTapaus VahennysTapaukset[] = {
      srIM,
      llVahennys,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llVahennys, 1, 1>(t);
        t.Desimaali[llVahennys][2] = true;
      },
@@ -303,7 +303,7 @@ const TTapaus VahennysTapaukset[] = {
      srIM,
      llVahennys,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llVahennys, 0, 1, 1>(t);
        t.AlleNollan = true;
      },
@@ -325,7 +325,7 @@ const TTapaus VahennysTapaukset[] = {
      srIM,
      llVahennys,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llVahennys, 0, 1, 1>(t);
        t.Desimaali[llVahennys][3] = true;
      },
@@ -361,7 +361,7 @@ const TTapaus KertoTapaukset[] = {
      srIM,
      llKerto,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llKerto, 2, 1>(t);
        t.Miinus[llKerto][2] = true;
      },
@@ -391,7 +391,7 @@ const TTapaus KertoTapaukset[] = {
      srIM,
      llKerto,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llKerto, 5, 1>(t);
        t.Miinus[llKerto][1] = true;
      },
@@ -479,7 +479,7 @@ const TTapaus JakoTapaukset[] = {
      srIM,
      llJako,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llJako, 1, 1, 1>(t);
        t.Miinus[llJako][3] = true;
      },
@@ -492,7 +492,7 @@ const TTapaus JakoTapaukset[] = {
      srIM,
      llJako,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llJako, 1, 0, 0, 0, 1>(t);
        t.Miinus[llJako][5] = true;
      },
@@ -505,7 +505,7 @@ const TTapaus JakoTapaukset[] = {
      srIM,
      llJako,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llJako, 1, 5>(t);
        t.Miinus[llJako][2] = true;
      },
@@ -537,7 +537,7 @@ const TTapaus JakoTapaukset[] = {
      srIM,
      llJako,
      1,
-     [](THarjoitusTila& t) {
+     [](TKysymysTila& t) {
        Numerot<llJako, 5, 3>(t);
        t.Miinus[llJako][2] = true;
      },

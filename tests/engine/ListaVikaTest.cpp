@@ -199,10 +199,8 @@ TEST_P(FilePlace, ChangedWhileRunningIsMetWithoutHarm) {
   ASSERT_TRUE(dialogit.viestit.empty());
   if (tapaus.muuttunut) {
     tila.SarjaAloitettu = true;
-    tila.Pisteet = 2000;
-    tila.LaskuLaji = llKerto;
     dialogit.vastaukset = {"Aino"};
-    KirjaaIMTulos(tila, dialogit);
+    KirjaaTulos(tila, {srIM, llKerto, 2000}, dialogit);
     dialogit.viestit.clear();
   }
   const TLista muistissa = tila.IMParhaat;

@@ -4,6 +4,7 @@
 #endif
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,7 @@ class Parhaat : public ::testing::Test {
   // A finished IM addition series with the given points, ready to be recorded.
   void Lopeta(std::int32_t pisteet) {
     tila.SarjaAloitettu = true;
-    tila.Pisteet = pisteet;
-    tila.LaskuLaji = llYhteen;
+    tulos = {srIM, llYhteen, pisteet};
   }
 
   // Both lists changed (3 points on IM, 4 on TV) and saved by an ordinary
@@ -60,6 +60,7 @@ class Parhaat : public ::testing::Test {
 
   testi::TTilapainenKansio kansio;
   THarjoitusTila tila;
+  TSarjanTulos tulos;  // of the series that ended
   testi::TDialogiTallentaja dialogit;
 };
 
@@ -90,7 +91,7 @@ TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
   KirjoitaTavut(B(), "koskematon B");
   Lopeta(3);
   dialogit.vastaukset = {"Liisa"};
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, tulos, dialogit);
   TallennaParhaat(tila, kansio.Polku(), dialogit);
 
   TLista odotettu = OletusLista();
@@ -99,6 +100,70 @@ TEST_F(Parhaat, OnlyTheListThatChangedIsWrittenAtTheEnd) {
   EXPECT_EQ(LueTavut(A()), TiedostonTavut(odotettu));
   EXPECT_EQ(LueTavut(B()), "koskematon B");
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+}
+
+// A list written and released at the end takes nothing more: recorded or
+// shown, it would be filled with the default entries and marked changed, and
+// a second write would put them over the file.
+TEST_F(Parhaat, AReleasedListRefusesRecordingShowingAndASecondWrite) {
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  dialogit.viestit.clear();
+  Lopeta(3);
+  dialogit.vastaukset = {"Liisa"};
+  KirjaaTulos(tila, tulos, dialogit);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  dialogit.viestit.clear();
+  const std::string kirjoitettu = LueTavut(A());
+  EXPECT_TRUE(tila.IMParhaat.empty());
+  EXPECT_TRUE(tila.TVParhaat.empty());
+
+  EXPECT_THROW(KirjaaTulos(tila, tulos, dialogit), std::logic_error);
+  EXPECT_THROW(KirjaaTulos(tila, {srTV, llYhteen, 3}, dialogit), std::logic_error);
+  for (TSarja sarja : {srIM, srTV, srKerto}) {
+    tila.Sarja = sarja;
+    EXPECT_THROW(NaytettavatParhaat(tila), std::logic_error) << int{sarja};
+  }
+  EXPECT_TRUE(tila.IMParhaat.empty());
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(LueTavut(A()), kirjoitettu);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_TRUE(dialogit.vastaukset.empty() && dialogit.kysytytOletukset.size() == 1);
+}
+
+// The desktop's save of its session writes the changed lists and keeps them:
+// the run goes on, records more, and its end writes what changed since,
+// another copy's entries in the file kept.
+TEST_F(Parhaat, ASessionSaveWritesAndKeepsTheLists) {
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  dialogit.viestit.clear();
+  Lopeta(3);
+  dialogit.vastaukset = {"Liisa", "Pekka"};
+  KirjaaTulos(tila, tulos, dialogit);
+  const std::string tvEnnen = LueTavut(B());
+  TallennaMuuttuneet(tila, kansio.Polku(), dialogit);
+  TLista odotettu = OletusLista();
+  odotettu.insert(odotettu.begin(), {"(+) " + Kentaksi("Liisa"), "3"});
+  odotettu.resize(200);
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(odotettu));
+  EXPECT_EQ(LueTavut(B()), tvEnnen);
+  EXPECT_EQ(tila.IMParhaat, odotettu);
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+
+  // Another copy writes its entry, this run records one more and ends.
+  TLista toisen = odotettu;
+  toisen.insert(toisen.begin(), {"(+) " + Kentaksi("Toinen"), "9"});
+  toisen.resize(200);
+  KirjoitaTavut(A(), TiedostonTavut(toisen));
+  Lopeta(5);
+  KirjaaTulos(tila, tulos, dialogit);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  TLista lopuksi = toisen;
+  lopuksi.insert(lopuksi.begin() + 2, {"(+) " + Kentaksi("Pekka"), "5"});
+  lopuksi.resize(200);
+  EXPECT_EQ(LueTavut(A()), TiedostonTavut(lopuksi));
+  EXPECT_EQ(dialogit.viestit, (std::vector<std::string>{"Pistemäärällä 3 pääsit sijaluvulle 1.",
+                                                        "Pistemäärällä 5 pääsit sijaluvulle 1."}));
 }
 
 TEST_F(Parhaat, ANamedPipeInTheListsPlaceDoesNotStopTheStart) {
@@ -131,7 +196,7 @@ TEST_F(Parhaat, AFileThatOpensButCannotBeReadIsKept) {
   // A result makes the list changed; its write then fails and harms nothing.
   Lopeta(1);
   dialogit.vastaukset = {"Aino"};
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, tulos, dialogit);
   TallennaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_EQ(dialogit.viestit.back(), TallennusA);
   EXPECT_EQ(LueTavut(A() / "sisalla"), "x");
@@ -166,10 +231,8 @@ TEST_F(Parhaat, ATenLineFileIsRepairedAtTheFirstResultAndWrittenWhole) {
   EXPECT_FALSE(tila.TVParhaatMuuttunut);
 
   tila.SarjaAloitettu = true;
-  tila.Pisteet = 5;
-  tila.LaskuLaji = llVahennys;
   dialogit.vastaukset = {"Pekka"};
-  KirjaaTVTulos(tila, dialogit);
+  KirjaaTulos(tila, {srTV, llVahennys, 5}, dialogit);
   EXPECT_EQ(
       dialogit.viestit,
       (std::vector<std::string>{
@@ -214,7 +277,7 @@ TEST_P(ResultPlace, GoesBelowEveryEqualOrBetterScore) {
   tila.IMParhaat = alku;
   Lopeta(tapaus.uudet);
   dialogit.vastaukset = {"Uusi"};
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, tulos, dialogit);
 
   if (tapaus.sija == 0) {
     EXPECT_TRUE(dialogit.kysytytOletukset.empty());
@@ -265,9 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Parhaat, NothingHappensForASeriesNotStarted) {
   const TLista lyhyt = {"a", "1", "b"};
   tila.IMParhaat = lyhyt;
-  tila.Pisteet = 50;
   tila.SarjaAloitettu = false;
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, {srIM, llYhteen, 50}, dialogit);
   EXPECT_TRUE(dialogit.viestit.empty());
   EXPECT_TRUE(dialogit.kysytytOletukset.empty());
   EXPECT_EQ(tila.IMParhaat, lyhyt);
@@ -283,7 +345,7 @@ TEST_F(Parhaat, ARefusedNameChangesNothing) {
     Lopeta(5);
     dialogit.vastaukset = {std::nullopt};
     dialogit.kysytytOletukset.clear();
-    KirjaaIMTulos(tila, dialogit);
+    KirjaaTulos(tila, tulos, dialogit);
     EXPECT_EQ(dialogit.kysytytOletukset, std::vector<std::string>{"Aiempi"});
     EXPECT_TRUE(dialogit.viestit.empty());
     EXPECT_EQ(tila.IMParhaat, ListaPisteista({"9"}));
@@ -310,12 +372,12 @@ TEST_P(NameField, IsExactly25CharactersAndOfferedAgain) {
   tila.IMParhaat = OletusLista();
   Lopeta(1);
   dialogit.vastaukset = {tapaus.annettu, "Toinen"};
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, tulos, dialogit);
   EXPECT_EQ(tila.Nimi, tapaus.kentta);
   EXPECT_EQ(tila.IMParhaat[0], "(+) " + tapaus.kentta);
 
   Lopeta(2);
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, tulos, dialogit);
   EXPECT_EQ(dialogit.kysytytOletukset, (std::vector<std::string>{"", tapaus.kentta}));
 
   // The file still holds one line per line of the list.
@@ -350,9 +412,9 @@ class OperationTag : public Parhaat,
 TEST_P(OperationTag, BeginsTheNameLine) {
   tila.IMParhaat = OletusLista();
   Lopeta(1);
-  tila.LaskuLaji = static_cast<TLaskuLaji>(GetParam().first);
+  tulos.LaskuLaji = static_cast<TLaskuLaji>(GetParam().first);
   dialogit.vastaukset = {"Aino"};
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, tulos, dialogit);
   EXPECT_EQ(tila.IMParhaat[0], GetParam().second + Kentaksi("Aino"));
 }
 
@@ -377,7 +439,7 @@ TEST_P(BadScore, ReachedInTheScanFailsTheRecording) {
   const TVirheTapaus& tapaus = GetParam();
   tila.IMParhaat = tapaus.lista;
   Lopeta(10);
-  EXPECT_THROW(KirjaaIMTulos(tila, dialogit), EMuunnosVirhe);
+  EXPECT_THROW(KirjaaTulos(tila, tulos, dialogit), EMuunnosVirhe);
   EXPECT_TRUE(dialogit.kysytytOletukset.empty());
   TLista odotettu = tapaus.lista;
   if (tapaus.korjattu) {
@@ -417,13 +479,13 @@ TEST_F(Parhaat, OnlyTheFirst100EntriesOfALongListCount) {
   }
   tila.IMParhaat = alku;
   Lopeta(0);
-  KirjaaIMTulos(tila,
-                dialogit);  // entry 101 scores below 0 and 102 is no number: neither is looked at
+  // Entry 101 scores below 0 and 102 is no number: neither is looked at.
+  KirjaaTulos(tila, tulos, dialogit);
   EXPECT_EQ(tila.IMParhaat, alku);
 
   Lopeta(1);
   dialogit.vastaukset = {"Aino"};
-  KirjaaIMTulos(tila, dialogit);
+  KirjaaTulos(tila, tulos, dialogit);
   EXPECT_EQ(dialogit.viestit, std::vector<std::string>{"Pistemäärällä 1 pääsit sijaluvulle 1."});
   ASSERT_EQ(tila.IMParhaat.size(), 250u);
   EXPECT_EQ(tila.IMParhaat[0], "(+) " + Kentaksi("Aino"));
@@ -435,7 +497,7 @@ TEST_F(Parhaat, OnlyTheFirst100EntriesOfALongListCount) {
 // The two members of each pair work on their own list, flag and file name.
 struct TPari {
   const char* nimi;
-  void (*Kirjaa)(THarjoitusTila&, TDialogit&);
+  TSarja sarja;
   void (*Oletus)(THarjoitusTila&);
   TLista THarjoitusTila::*Oma;
   bool THarjoitusTila::*OmaMuuttunut;
@@ -454,7 +516,7 @@ TEST_P(ListPair, RecordingRepairsAndFillsOnlyItsOwnList) {
   const TPari& pari = GetParam();
   Lopeta(1);
   dialogit.vastaukset = {"Aino"};
-  pari.Kirjaa(tila, dialogit);
+  KirjaaTulos(tila, {pari.sarja, llYhteen, 1}, dialogit);
   EXPECT_EQ(dialogit.viestit, (std::vector<std::string>{
                                   "Huippupistelista " + std::string(pari.tiedosto) +
                                       " on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.",
@@ -481,10 +543,10 @@ TEST_P(ListPair, DefaultEntriesFollowTheLinesThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parhaat, ListPair,
-    ::testing::Values(TPari{"IM", KirjaaIMTulos, OletusIMParhaat, &THarjoitusTila::IMParhaat,
+    ::testing::Values(TPari{"IM", srIM, OletusIMParhaat, &THarjoitusTila::IMParhaat,
                             &THarjoitusTila::IMParhaatMuuttunut, &THarjoitusTila::TVParhaat,
                             &THarjoitusTila::TVParhaatMuuttunut, "LaskuA.dat"},
-                      TPari{"TV", KirjaaTVTulos, OletusTVParhaat, &THarjoitusTila::TVParhaat,
+                      TPari{"TV", srTV, OletusTVParhaat, &THarjoitusTila::TVParhaat,
                             &THarjoitusTila::TVParhaatMuuttunut, &THarjoitusTila::IMParhaat,
                             &THarjoitusTila::IMParhaatMuuttunut, "LaskuB.dat"}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
@@ -631,15 +693,10 @@ TEST_F(Parhaat, AFixedRunWritesTheSameBytesOnEverySystem) {
       {true, llVahennys, 2147483647, "Suurin"},
       {true, llYhteen, -5, "Ei listalle"},
   };
-  for (const TTulos& tulos : tulokset) {
+  for (const TTulos& kirjaus : tulokset) {
     tila.SarjaAloitettu = true;
-    tila.LaskuLaji = tulos.laji;
-    tila.Pisteet = tulos.pisteet;
-    dialogit.vastaukset = {tulos.nimi};
-    if (tulos.tv)
-      KirjaaTVTulos(tila, dialogit);
-    else
-      KirjaaIMTulos(tila, dialogit);
+    dialogit.vastaukset = {kirjaus.nimi};
+    KirjaaTulos(tila, {kirjaus.tv ? srTV : srIM, kirjaus.laji, kirjaus.pisteet}, dialogit);
   }
   TallennaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_EQ(LueTavut(A()), LueTavut(fs::path(NOPSA_ODOTETUT) / "LaskuA.dat"));

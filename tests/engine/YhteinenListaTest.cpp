@@ -47,10 +47,8 @@ struct TKopio {
   // A TV series that ended with these points, its name query answered.
   void Kirjaa(std::int32_t pisteet, const std::string& nimi) {
     tila.SarjaAloitettu = true;
-    tila.LaskuLaji = llYhteen;
-    tila.Pisteet = pisteet;
     dialogit.vastaukset = {nimi};
-    KirjaaTVTulos(tila, dialogit);
+    KirjaaTulos(tila, {srTV, llYhteen, pisteet}, dialogit);
   }
 
   void Lopeta(std::chrono::milliseconds odotus = ListanLukonOdotus) {

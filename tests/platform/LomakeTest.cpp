@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <stdexcept>
 
 #include "Fontit.h"
+#include "KirjaavaSovellus.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "platform/Lomake.h"
@@ -25,12 +27,23 @@ class TKoeLomake : public nopsa::TLomake {
   int naytot = 0;
   int aktivoinnit = 0;
   int passivoinnit = 0;
+  bool heita = false;  // each handler fails with its own name
 
  protected:
-  void FormShow() override { ++naytot; }
-  void FormActivate() override { ++aktivoinnit; }
-  void FormDeactivate() override { ++passivoinnit; }
+  void FormShow() override { Kasittele(naytot, "FormShow"); }
+  void FormActivate() override { Kasittele(aktivoinnit, "FormActivate"); }
+  void FormDeactivate() override { Kasittele(passivoinnit, "FormDeactivate"); }
+
+ private:
+  void Kasittele(int& laskuri, const char* nimi) {
+    ++laskuri;
+    if (heita) throw std::runtime_error(nimi);
+  }
 };
+
+nopsa::testi::TKirjaavaSovellus& Sovellus() {
+  return nopsa::testi::TKirjaavaSovellus::Nykyinen();
+}
 
 }  // namespace
 
@@ -45,6 +58,7 @@ class LomakeTest : public QObject {
   void suljettuPiiloutuuJaSailyttaaSisallon();
   void formShowVainPiilostaNaytettaessa();
   void aktivointi();
+  void kasittelijanVirheNaytetaan();
   void kiinteaKokoJaKeskitys();
   void fontit_data();
   void fontit();
@@ -55,6 +69,22 @@ class LomakeTest : public QObject {
   std::unique_ptr<nopsa::TOhjelma> ohjelma_;
   nopsa::TIkkunat ikkunat_{dialogit_};
 };
+
+// A failure in the show, activate or deactivate handler is shown in the
+// application error box as in any other handler, and the window goes on.
+void LomakeTest::kasittelijanVirheNaytetaan() {
+  Sovellus().virheet.clear();
+  TKoeLomake lomake(*ohjelma_, ikkunat_);
+  TKoeLomake toinen(*ohjelma_, ikkunat_);
+  lomake.heita = true;
+  lomake.Nayta();
+  QVERIFY(QTest::qWaitForWindowActive(&lomake));
+  QVERIFY(lomake.isVisible());
+  toinen.Nayta();
+  QVERIFY(QTest::qWaitForWindowActive(&toinen));
+  QCOMPARE(Sovellus().virheet, (QStringList{"FormShow", "FormActivate", "FormDeactivate"}));
+  QCOMPARE(lomake.passivoinnit, 1);
+}
 
 void LomakeTest::init() {
   ohjelma_ = std::make_unique<nopsa::TOhjelma>(satunnainen_, dialogit_, ".");
@@ -178,5 +208,9 @@ void LomakeTest::fontit() {
   QVERIFY2(ikkunanVirhe.isEmpty(), qPrintable(ikkunanVirhe));
 }
 
-QTEST_MAIN(LomakeTest)
+int main(int argc, char** argv) {
+  nopsa::testi::TKirjaavaSovellus sovellus(argc, argv);
+  LomakeTest testi;
+  return QTest::qExec(&testi, argc, argv);
+}
 #include "LomakeTest.moc"

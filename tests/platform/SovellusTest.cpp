@@ -1,9 +1,14 @@
-// The application error box: a failure escaping an event handler or a start-up
-// step is shown, and the program goes on.
+// The application error box: a failure escaping a guarded event handler or a
+// start-up step is shown, and the program goes on.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -31,7 +36,7 @@ class SovellusTest : public QObject {
 
   void kasittelijanVirhe_data();
   void kasittelijanVirhe();
-  void ajastimenVirhe();
+  void suojaamatonVirhe();
   void kaynnistyksenVaiheet();
   void oikeaVirhelaatikko();
   void asetukset();
@@ -71,7 +76,7 @@ void SovellusTest::kasittelijanVirhe() {
   QPushButton painike("&OK");
   int ajettuPerassa = 0;
   int painalluksia = 0;
-  QObject::connect(&painike, &QPushButton::clicked, &painike, [&] {
+  nopsa::KytkeSuojattuna(&painike, &QPushButton::clicked, &painike, [&] {
     ++painalluksia;
     if (laji == 0) throw std::runtime_error("Vastaus ei ollut kelvollinen numero.");
     throw 42;
@@ -81,20 +86,42 @@ void SovellusTest::kasittelijanVirhe() {
 
   nopsa::testi::Napsauta(&painike);
   QCOMPARE(Sovellus().virheet, QStringList{teksti});
-  // The handler ended at the failure; the button and the program go on.
-  QCOMPARE(ajettuPerassa, 0);
+  // The handler ended at the failure; the signal's other receiver, the button
+  // and the program go on.
+  QCOMPARE(ajettuPerassa, 1);
   QVERIFY(!painike.isDown());
   nopsa::testi::Napsauta(&painike);
   QCOMPARE(painalluksia, 2);
   QCOMPARE(Sovellus().virheet.size(), 2);
 }
 
-void SovellusTest::ajastimenVirhe() {
-  bool ajettu = false;
-  QTimer::singleShot(0, qApp, [] { throw std::runtime_error("Ajastin"); });
-  QTimer::singleShot(0, qApp, [&] { ajettu = true; });
-  QTRY_VERIFY(ajettu);
-  QCOMPARE(Sovellus().virheet, QStringList{"Ajastin"});
+// A failure that came past every guard, in a copy of the test process: it is
+// written on standard error; a release build goes on, a debug build stops.
+void SovellusTest::suojaamatonVirhe() {
+  QTemporaryFile tuloste;
+  QVERIFY(tuloste.open());
+  const pid_t lapsi = ::fork();
+  QVERIFY(lapsi >= 0);
+  if (lapsi == 0) {
+    ::dup2(tuloste.handle(), STDERR_FILENO);
+    bool ajettu = false;
+    QTimer::singleShot(0, qApp, [] { throw std::runtime_error("Ajastin"); });
+    QTimer::singleShot(0, qApp, [&] { ajettu = true; });
+    QCoreApplication::processEvents();
+    ::_exit(ajettu && Sovellus().virheet.isEmpty() ? 0 : 1);
+  }
+  int tila = 0;
+  QCOMPARE(::waitpid(lapsi, &tila, 0), lapsi);
+#ifdef NDEBUG
+  QVERIFY(WIFEXITED(tila));
+  QCOMPARE(WEXITSTATUS(tila), 0);
+#else
+  QVERIFY(WIFSIGNALED(tila));
+  QCOMPARE(WTERMSIG(tila), SIGABRT);
+#endif
+  // The copy wrote through the same open file: read it from its start.
+  QVERIFY(tuloste.seek(0));
+  QVERIFY(tuloste.readAll().contains("Nöpsä 1.7: Suojaamaton virhe: Ajastin\n"));
 }
 
 void SovellusTest::kaynnistyksenVaiheet() {

@@ -156,10 +156,11 @@ void UkertoTest::jatka() {
   QVERIFY(kysymys_->isVisible());
   QVERIFY(!ikkuna_->isVisible());
   // The first question multiplies the table by a factor within the maximum.
-  QCOMPARE(static_cast<int>(tila.Luku1), odotettuTaulu);
-  QVERIFY(tila.Luku2 >= 1 && tila.Luku2 <= odotettuMaksimi);
-  QVERIFY(tila.KysymysTeksti.find(" * ") != std::string::npos);
-  QCOMPARE(tila.TehtavanNumero, 1);
+  const TSarjanTila& sarja = kysymys_->SarjanTila();
+  QCOMPARE(static_cast<int>(sarja.Luku1), odotettuTaulu);
+  QVERIFY(sarja.Luku2 >= 1 && sarja.Luku2 <= odotettuMaksimi);
+  QVERIFY(sarja.KysymysTeksti.find(" * ") != std::string::npos);
+  QCOMPARE(sarja.TehtavanNumero, 1);
 }
 
 void UkertoTest::liianSuuriKorjataanFokuksenLahtiessa() {

@@ -361,7 +361,7 @@ void KysymysFormTest::clockRunsOutWithZeroInTheBox() {
   QCOMPARE(Teksti("OikeinLabel"), QString("Oikein"));
   QCOMPARE(Teksti("KysymysLabel"), QString("2. Paljonko on 0 + 0 ?"));
   QCOMPARE(K<QProgressBar>("VastausGauge")->value(), 0);
-  QCOMPARE(ohjelma_->Tila.KuluneetSekunnit, 0);
+  QCOMPARE(kysymys_->SarjanTila().KuluneetSekunnit, 0);
 }
 
 void KysymysFormTest::clockCountsOnlyWhileTheWindowIsActive() {
@@ -377,7 +377,7 @@ void KysymysFormTest::clockCountsOnlyWhileTheWindowIsActive() {
   kysymys_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(kysymys_.get()));
   QVERIFY(kello->isActive());
-  QCOMPARE(ohjelma_->Tila.KuluneetSekunnit, 2);  // goes on from the same count
+  QCOMPARE(kysymys_->SarjanTila().KuluneetSekunnit, 2);  // goes on from the same count
   kysymys_->KelloTimer();
   QCOMPARE(K<QProgressBar>("VastausGauge")->value(), 3);
 
@@ -417,7 +417,7 @@ void KysymysFormTest::brokenListThroughEnterGivesTheMessage() {
   QCOMPARE(dialogit_->OtaViestit(),
            (std::vector<std::string>{"Vastaus ei ollut kelvollinen numero."}));
   QCOMPARE(K<QLineEdit>("VastausEdit")->text(), QString("0"));
-  QCOMPARE(ohjelma_->Tila.Vastaus, Reaali{0});
+  QCOMPARE(kysymys_->SarjanTila().Vastaus, Reaali{0});
   QCOMPARE(K<QPushButton>("SeuraavaBitBtn")->text(), QString("&Uudelleen"));
   QVERIFY(testi::TKirjaavaSovellus::Nykyinen().virheet.isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "DialogiTallentaja.h"
 #include "Erotin.h"
+#include "ListaViestit.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -24,7 +25,7 @@ class SarjaTest : public ::testing::Test {
     tila.Sarja = srTV;
     tila.LaskuLaji = laji;
     tila.SarjaAloitettu = true;
-    kulku.AloitaSarja();
+    kulku.AloitaSarja(tila);
   }
 
   // An IM addition of the given digit counts; without scripted draws every
@@ -35,22 +36,24 @@ class SarjaTest : public ::testing::Test {
     tila.SarjaAloitettu = true;
     tila.TehtavienMaara = tehtavia;
     for (int i = 1; i <= Operandeja; ++i) tila.Numeroita[llYhteen][i] = numeroita[i - 1];
-    kulku.AloitaSarja();
+    kulku.AloitaSarja(tila);
   }
 
-  // The whole check, as the window runs it.
+  // The whole check, as the window runs it: an ended series' result is
+  // recorded into the program's record.
   TNaytettava Vastaa(std::string_view teksti) {
     TNaytettava n = kulku.TarkistaVastaus(teksti);
-    const TNaytettava loppu = kulku.LopetaTarkistus();
-    n.MittarinEdistys = loppu.MittarinEdistys;
+    if (n.Kirjattava) KirjaaTulos(tila, *n.Kirjattava, dialogit);
     return n;
   }
 
+  const TSarjanTila& Sarja() const { return kulku.SarjanTila(); }
+
   testi::TErotin erotin_{'.'};
-  THarjoitusTila tila;
+  THarjoitusTila tila;  // the program's
   testi::TSkriptattuSatunnainen satunnainen;
   testi::TDialogiTallentaja dialogit;
-  TSarjanKulku kulku{tila, satunnainen, dialogit};
+  TSarjanKulku kulku{satunnainen};
 };
 
 struct TVertailu {
@@ -92,10 +95,11 @@ TEST_F(SarjaTest, StartShowsAFreshSeries) {
   tila.TehtavienMaara = 5;
   tila.VastausAika = 30;
   tila.KelloKaytossa = true;
-  tila.Vastaus = 12;
-  tila.Pisteet = 40;
+  // What a series before left.
+  kulku.SarjanTila().Vastaus = 12;
+  kulku.SarjanTila().Pisteet = 40;
   kulku.ValitseAskel(3);
-  const TNaytettava n = kulku.AloitaSarja();
+  const TNaytettava n = kulku.AloitaSarja(tila);
   EXPECT_EQ(n.SeuraavaPainike, "&Seuraava");
   EXPECT_EQ(n.Vastaus, "0");
   EXPECT_EQ(n.Pisteet, "0");
@@ -105,9 +109,9 @@ TEST_F(SarjaTest, StartShowsAFreshSeries) {
   EXPECT_EQ(n.MittarinMaksimi, 30);
   EXPECT_EQ(n.MittarinEdistys, 0);
   EXPECT_TRUE(n.KelloPaalle);
-  EXPECT_EQ(tila.TehtavanNumero, 1);
-  EXPECT_EQ(tila.Vastaus, 0);
-  EXPECT_EQ(tila.Pisteet, 0);
+  EXPECT_EQ(Sarja().TehtavanNumero, 1);
+  EXPECT_EQ(Sarja().Vastaus, 0);
+  EXPECT_EQ(Sarja().Pisteet, 0);
   EXPECT_EQ(kulku.VastausAskel(), 1);
   EXPECT_FALSE(kulku.SarjaValmis());
 }
@@ -120,13 +124,19 @@ struct TTVAika {
 
 class TVAikaTest : public SarjaTest, public ::testing::WithParamInterface<TTVAika> {};
 
+// The series' own: the program's record keeps the settings it had, for the
+// next series to start from.
 TEST_P(TVAikaTest, TVSeriesSetsItsOwnClock) {
   tila.VastausAika = 99;
   tila.KelloKaytossa = false;
+  tila.TehtavienMaara = 12;
   AloitaTV(GetParam().laji);
-  EXPECT_TRUE(tila.KelloKaytossa);
-  EXPECT_EQ(tila.VastausAika, GetParam().aika);
-  EXPECT_EQ(tila.TehtavienMaara, 1);
+  EXPECT_TRUE(Sarja().KelloKaytossa);
+  EXPECT_EQ(Sarja().VastausAika, GetParam().aika);
+  EXPECT_EQ(Sarja().TehtavienMaara, 1);
+  EXPECT_FALSE(tila.KelloKaytossa);
+  EXPECT_EQ(tila.VastausAika, 99);
+  EXPECT_EQ(tila.TehtavienMaara, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lajit, TVAikaTest,
@@ -145,10 +155,10 @@ class KelvotonTest : public SarjaTest, public ::testing::WithParamInterface<TKel
 TEST_P(KelvotonTest, TextThatIsNoNumberCountsAsZero) {
   AsetaDesimaalierotin(GetParam().erotin);
   AloitaTV();  // 0 + 0: the answer 0 is right
-  tila.Vastaus = 7;
+  kulku.SarjanTila().Vastaus = 7;
   const TNaytettava n = Vastaa(GetParam().teksti);
   EXPECT_EQ(n.Vastaus, "0");
-  EXPECT_EQ(tila.Vastaus, 0);
+  EXPECT_EQ(Sarja().Vastaus, 0);
   EXPECT_EQ(n.Merkinta->Teksti, "Oikein");
   EXPECT_TRUE(dialogit.viestit.empty());
 }
@@ -182,7 +192,7 @@ TEST_F(SarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
   AsetaDesimaalierotin(',');
   AloitaTV();
   kulku.SarjanTila().Luku1 = 12;
-  const std::string rivi = tila.KysymysTeksti;
+  const std::string rivi = Sarja().KysymysTeksti;
   TNaytettava n = Vastaa("12,4");
   EXPECT_EQ(n.Edellinen, (TEdellinen{rivi, "12", "12"}));
 
@@ -203,27 +213,36 @@ TEST_F(SarjaTest, TVSeriesEndsAtItsFirstWrongAnswer) {
   EXPECT_EQ(n.SeuraavaPainike, "&Uudelleen");
   EXPECT_EQ(n.Kysymys, "Vastasit jo kaikkiin kysymyksiin.");
   EXPECT_TRUE(kulku.SarjaValmis());
-  EXPECT_EQ(tila.Pisteet, 0);
+  EXPECT_EQ(n.Kirjattava, (TSarjanTulos{srTV, llYhteen, 0}));
   // The recording step ran: it found the empty list short and rebuilt it.
   ASSERT_EQ(dialogit.viestit.size(), 1u);
   EXPECT_EQ(tila.TVParhaat.size(), 200u);
 }
 
+// The result is the series' own: the set-up windows have moved on to another
+// kind and operation meanwhile, and the entry still goes to the TV list as
+// an addition.
 TEST_F(SarjaTest, TVSeriesThreeRightThenWrongReachesTheList) {
   OletusTVParhaat(tila);
+  OletusIMParhaat(tila);
   AloitaTV();
+  tila.Sarja = srIM;
+  tila.LaskuLaji = llJako;
   for (int i = 1; i <= 3; ++i) {
     const TNaytettava n = Vastaa("0");
     EXPECT_EQ(n.Merkinta, (TMerkinta{"Oikein", mvOikein}));
     EXPECT_EQ(n.Pisteet, std::to_string(i));
     EXPECT_EQ(n.Kysymys, std::to_string(i + 1) + ". Paljonko on 0 + 0 ?");
+    EXPECT_FALSE(n.Kirjattava.has_value());
   }
   dialogit.vastaukset.push_back("Ville");
   const TNaytettava n = Vastaa("5");
   EXPECT_EQ(n.Edellinen->Kysymys, "4. Paljonko on 0 + 0 ?");
-  EXPECT_EQ(tila.Pisteet, 3);
+  EXPECT_EQ(n.Kirjattava, (TSarjanTulos{srTV, llYhteen, 3}));
   ASSERT_EQ(dialogit.viestit.size(), 1u);
   EXPECT_EQ(dialogit.viestit[0], "Pistemäärällä 3 pääsit sijaluvulle 1.");
+  EXPECT_EQ(tila.TVParhaat[0], "(+) Ville" + std::string(20, ' '));
+  EXPECT_EQ(tila.IMParhaat, testi::OletusLista());
 }
 
 TEST_F(SarjaTest, TVSeriesEndsAfter255RightAnswers) {
@@ -267,7 +286,8 @@ TEST_F(SarjaTest, IMSeriesEndsAfterItsTasksAndIsRecorded) {
   const TNaytettava n = Vastaa("0");
   EXPECT_EQ(n.Kysymys, "Vastasit jo kaikkiin kysymyksiin.");
   EXPECT_TRUE(kulku.SarjaValmis());
-  EXPECT_EQ(tila.Pisteet, 4);  // 3 right answers of 1 + 5 points over 5 tasks: 18 / 5
+  // 3 right answers of 1 + 5 points over 5 tasks: 18 / 5
+  EXPECT_EQ(n.Kirjattava, (TSarjanTulos{srIM, llYhteen, 4}));
   ASSERT_EQ(dialogit.viestit.size(), 1u);
   EXPECT_EQ(dialogit.viestit[0], "Pistemäärällä 4 pääsit sijaluvulle 1.");
 }
@@ -343,11 +363,12 @@ TEST_F(SarjaTest, DrillCountsNoPointsAndReachesNoList) {
   tila.KerrottavanMaksimi = 10;
   tila.TehtavienMaara = 2;
   tila.SarjaAloitettu = true;
-  EXPECT_EQ(kulku.AloitaSarja().Pisteet, "Ei lasketa");
+  EXPECT_EQ(kulku.AloitaSarja(tila).Pisteet, "Ei lasketa");
   EXPECT_EQ(Vastaa("7").Pisteet, "Ei lasketa.");
   const TNaytettava n = Vastaa("1");
   EXPECT_EQ(n.Pisteet, "Ei lasketa.");
   EXPECT_TRUE(kulku.SarjaValmis());
+  EXPECT_FALSE(n.Kirjattava.has_value());
   EXPECT_TRUE(dialogit.viestit.empty());
   EXPECT_TRUE(tila.IMParhaat.empty());
   EXPECT_TRUE(tila.TVParhaat.empty());
@@ -368,7 +389,8 @@ TEST_F(SarjaTest, CheckOnAnEndedSeriesStartsItAgain) {
   EXPECT_EQ(n.Pisteet, "0");
   EXPECT_EQ(n.Edellinen, (TEdellinen{"Paljonko on...", "0", "0"}));
   EXPECT_EQ(n.MittarinEdistys, 0);
-  EXPECT_EQ(tila.TehtavanNumero, 1);
+  EXPECT_EQ(Sarja().TehtavanNumero, 1);
+  EXPECT_FALSE(n.Kirjattava.has_value());
   EXPECT_EQ(dialogit.viestit.size(), viesteja);  // no second recording
 }
 
@@ -379,11 +401,14 @@ TEST_F(SarjaTest, BrokenListFailsAfterTheSeriesHasEnded) {
   Vastaa("0");
   const TNaytettava n = kulku.TarkistaVastaus("1");
   EXPECT_EQ(n.SeuraavaPainike, "&Uudelleen");
-  EXPECT_THROW(kulku.LopetaTarkistus(), EMuunnosVirhe);
+  EXPECT_EQ(n.MittarinEdistys, 10);  // the end is all on screen before the recording
+  ASSERT_TRUE(n.Kirjattava.has_value());
+  EXPECT_THROW(KirjaaTulos(tila, *n.Kirjattava, dialogit), EMuunnosVirhe);
   EXPECT_TRUE(kulku.SarjaValmis());
-  // The failed recording is not tried again; the next check starts anew.
-  EXPECT_NO_THROW(kulku.LopetaTarkistus());
-  EXPECT_EQ(Vastaa("0").Kysymys, "1. Paljonko on 0 + 0 ?");
+  // Nothing of the failed recording is left over; the next check starts anew.
+  const TNaytettava uusi = kulku.TarkistaVastaus("0");
+  EXPECT_EQ(uusi.Kysymys, "1. Paljonko on 0 + 0 ?");
+  EXPECT_FALSE(uusi.Kirjattava.has_value());
 }
 
 TEST_F(SarjaTest, ClockRunsOutAndChecksTheTask) {
@@ -398,20 +423,20 @@ TEST_F(SarjaTest, ClockRunsOutAndChecksTheTask) {
   EXPECT_TRUE(n.Tarkista);
   // The window then checks what the box holds; the next task starts from 0.
   EXPECT_EQ(Vastaa("0").MittarinEdistys, 0);
-  EXPECT_EQ(tila.KuluneetSekunnit, 0);
+  EXPECT_EQ(Sarja().KuluneetSekunnit, 0);
 }
 
 TEST_F(SarjaTest, TicksAfterTheEndOnlyFillTheGauge) {
   OletusTVParhaat(tila);
   AloitaTV(llKerto);
   EXPECT_EQ(Vastaa("5").MittarinEdistys, 20);  // ended: the gauge is full
-  EXPECT_EQ(tila.KuluneetSekunnit, 20);
+  EXPECT_EQ(Sarja().KuluneetSekunnit, 20);
   for (int i = 0; i < 3; ++i) {
     const TNaytettava n = kulku.KelloTimer();
     EXPECT_EQ(n.MittarinEdistys, 20);
     EXPECT_FALSE(n.Tarkista);
   }
-  EXPECT_EQ(tila.KuluneetSekunnit, 20);
+  EXPECT_EQ(Sarja().KuluneetSekunnit, 20);
 }
 
 TEST_F(SarjaTest, ClockOffTicksChangeNothing) {
@@ -419,7 +444,7 @@ TEST_F(SarjaTest, ClockOffTicksChangeNothing) {
   const TNaytettava n = kulku.KelloTimer();
   EXPECT_FALSE(n.MittarinEdistys.has_value());
   EXPECT_FALSE(n.Tarkista);
-  EXPECT_EQ(tila.KuluneetSekunnit, 0);
+  EXPECT_EQ(Sarja().KuluneetSekunnit, 0);
   EXPECT_FALSE(Vastaa("0").MittarinEdistys.has_value());
 }
 

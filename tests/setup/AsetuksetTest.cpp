@@ -98,22 +98,19 @@ TEST(DesimaalitTest, VainYhteenJaVahennyslaskussa) {
 
 // The sample is the expression text of the chosen operation, drawn by the
 // rules of the current series kind; with every draw 0 the texts are known.
-TEST(MalliTest, UusiMalliAsettaaLaskulajinJaAntaaSenTekstin) {
+TEST(MalliTest, UusiMalliAntaaLaskulajinTekstinAsetuksiaMuuttamatta) {
   THarjoitusTila tila;
   OletusNumeroita(tila);
   tila.Sarja = srIM;
+  tila.LaskuLaji = llJako;
   testi::TSkriptattuSatunnainen satunnainen;
   satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
   const std::pair<TLaskuLaji, std::string> mallit[] = {
       {llYhteen, "0 + 0 + 0"}, {llVahennys, "0 - 0 - 0"}, {llKerto, "1 * 1"}};
-  for (const auto& [laji, odotettu] : mallit) {
-    const std::string& teksti = UusiMalli(tila, satunnainen, laji);
-    EXPECT_EQ(tila.LaskuLaji, laji);
-    EXPECT_EQ(teksti, odotettu);
-    EXPECT_EQ(&teksti, &MalliTeksti(tila, laji));
-  }
-  // Each operation keeps its own last sample.
-  EXPECT_EQ(tila.YhteenTeksti, "0 + 0 + 0");
+  for (const auto& [laji, odotettu] : mallit)
+    EXPECT_EQ(UusiMalli(tila, satunnainen, laji), odotettu);
+  // Drawn on a record of its own: the settings stay as they were.
+  EXPECT_EQ(tila.LaskuLaji, llJako);
 }
 
 }  // namespace

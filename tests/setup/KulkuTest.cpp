@@ -1,14 +1,17 @@
 // One IM series from the settings window to the best list file: settings,
 // task count, questions, the name, the best results window, and the file
 // written at the end of the run.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <memory>
 #include <optional>
 
 #include "Erotin.h"
 #include "IkkunaTestiApu.h"
+#include "SarjanVastaus.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -83,11 +86,12 @@ class KulkuTest : public QObject {
     ajo->dialogit.vastaukset.push_back(std::string("\xC4ij\xE4"));  // "Äijä" as typed
     auto* vastaus = Ohjain<QLineEdit>(*kysymys, "VastausEdit");
     for (int tehtava = 1; tehtava <= 5; ++tehtava) {
-      QCOMPARE(Tila().TehtavanNumero, tehtava);
-      Kirjoita(vastaus, QString::fromStdString(Muoto0(OikeaVastaus(Tila()))));
+      QCOMPARE(kysymys->SarjanTila().TehtavanNumero, tehtava);
+      Kirjoita(vastaus,
+               QString::fromStdString(Muoto0(testi::OikeaVastausSarjassa(kysymys->SarjanTila()))));
       QTest::keyClick(vastaus, Qt::Key_Return);
     }
-    QCOMPARE(Tila().Pisteet, 8);
+    QCOMPARE(kysymys->SarjanTila().Pisteet, 8);
     QCOMPARE(ajo->dialogit.kysytytOletukset, std::vector<std::string>{""});
     QCOMPARE(ajo->dialogit.OtaViestit(),
              std::vector<std::string>{"Pistemäärällä 8 pääsit sijaluvulle 1."});
@@ -110,6 +114,42 @@ class KulkuTest : public QObject {
     QCOMPARE(tavut, TiedostonTavut(odotettu));
     QCOMPARE(tavut.substr(0, 31), std::string("(+) \xC4ij\xE4" + std::string(21, ' ') + "\r\n"));
     QCOMPARE(LueTavut(ajo->Polku("LaskuB.dat")), tvAlussa);  // unchanged, not written
+  }
+
+  // Uudelleen starts the ended series again as it was set up, and leaves the
+  // settings the teacher has stored meanwhile to the next series.
+  void uudelleenJattaaUudetAsetukset() {
+    Tila().KelloKaytossa = false;
+    Tila().Sarja = srIM;
+    lasku->Nayta();
+    Napsauta(Ohjain<QPushButton>(*lasku, "JatkaButton"));
+    Kirjoita(Ohjain<TSpinKentta>(*luku, "LukuEdit"), "5");
+    Napsauta(Ohjain<QPushButton>(*luku, "JatkaButton"));
+    // An untimed series of wrong answers: 0 points reach no list.
+    auto* seuraava = Ohjain<QPushButton>(*kysymys, "SeuraavaBitBtn");
+    Kirjoita(Ohjain<QLineEdit>(*kysymys, "VastausEdit"), "7");
+    for (int tehtava = 1; tehtava <= 5; ++tehtava) Napsauta(seuraava);
+    QCOMPARE(seuraava->text(), QStringLiteral("&Uudelleen"));
+    QVERIFY(!kysymys->SarjanTila().KelloKaytossa);
+
+    // 3 seconds, the clock ticked, Jatka: the task-count dialog opens.
+    Kirjoita(Ohjain<TSpinKentta>(*lasku, "AikaSpinEdit"), "3");
+    Napsauta(Ohjain<QCheckBox>(*lasku, "AikaCheckBox"));
+    Napsauta(Ohjain<QPushButton>(*lasku, "JatkaButton"));
+    QVERIFY(luku->isVisible());
+    QVERIFY(Tila().KelloKaytossa);
+    QCOMPARE(Tila().VastausAika, 3);
+
+    Napsauta(seuraava);  // Uudelleen: the old series, untimed
+    QCOMPARE(seuraava->text(), QStringLiteral("&Seuraava"));
+    QVERIFY(!kysymys->SarjanTila().KelloKaytossa);
+    QVERIFY(Tila().KelloKaytossa);
+    QCOMPARE(Tila().VastausAika, 3);
+
+    Napsauta(Ohjain<QPushButton>(*luku, "JatkaButton"));
+    QVERIFY(kysymys->SarjanTila().KelloKaytossa);
+    QCOMPARE(kysymys->SarjanTila().VastausAika, 3);
+    QCOMPARE(Ohjain<QProgressBar>(*kysymys, "VastausGauge")->maximum(), 3);
   }
 };
 

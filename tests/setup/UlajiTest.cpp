@@ -81,9 +81,29 @@ class UlajiTest : public QObject {
     QVERIFY(kysymys->isVisible());
     QVERIFY(laji->isVisible());
     // A TV multiplication gives 20 seconds; its first task is 1 * 1.
-    QCOMPARE(Tila().VastausAika, 20);
-    QCOMPARE(Tila().TehtavanNumero, 1);
-    QCOMPARE(Tila().KysymysTeksti, std::string("1. Paljonko on 1 * 1 ?"));
+    QCOMPARE(kysymys->SarjanTila().VastausAika, 20);
+    QCOMPARE(kysymys->SarjanTila().TehtavanNumero, 1);
+    QCOMPARE(kysymys->SarjanTila().KysymysTeksti, std::string("1. Paljonko on 1 * 1 ?"));
+  }
+
+  // The running count of a TV series is the series' own: 1 at its start, one
+  // more for each right answer, 0 after the wrong one. The task count in the
+  // program's record is what the IM and drill set-ups chose, and a TV series
+  // leaves it as it was.
+  void tehtavienMaaraOnSarjan() {
+    Tila().TehtavienMaara = 12;
+    AvaaTVSarjalle();
+    Paina("JatkaButton");
+    QCOMPARE(int{kysymys->SarjanTila().TehtavienMaara}, 1);
+    auto* seuraava = Ohjain<QPushButton>(*kysymys, "SeuraavaBitBtn");
+    Napsauta(seuraava);  // 0 + 0 is 0: right
+    QCOMPARE(int{kysymys->SarjanTila().TehtavienMaara}, 2);
+    ajo->dialogit.vastaukset.push_back(std::nullopt);  // the one point's name query refused
+    Kirjoita(Ohjain<QLineEdit>(*kysymys, "VastausEdit"), "999");
+    Napsauta(seuraava);
+    QCOMPARE(int{kysymys->SarjanTila().TehtavienMaara}, 0);
+    QCOMPARE(seuraava->text(), QStringLiteral("&Uudelleen"));
+    QCOMPARE(int{Tila().TehtavienMaara}, 12);
   }
 
   void sulkeminen_data() {
@@ -114,7 +134,7 @@ class UlajiTest : public QObject {
     if (saaKirjata) ajo->dialogit.vastaukset.push_back(std::string("Pelaaja"));
     auto* seuraava = Ohjain<QPushButton>(*kysymys, "SeuraavaBitBtn");
     Napsauta(seuraava);
-    QCOMPARE(Tila().Pisteet, 1);
+    QCOMPARE(kysymys->SarjanTila().Pisteet, 1);
     Kirjoita(Ohjain<QLineEdit>(*kysymys, "VastausEdit"), "999");
     Napsauta(seuraava);
     QCOMPARE(ajo->dialogit.kysytytOletukset.size(), std::size_t{saaKirjata ? 1u : 0u});

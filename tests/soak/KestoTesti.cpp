@@ -50,6 +50,7 @@
 #include "KokoOhjelma.h"
 #include "ListaViestit.h"
 #include "Napsautus.h"
+#include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
@@ -624,10 +625,10 @@ void TKestoajo::TarkistaKirjaus(const std::string& viesti) {
   // The series that ended, whatever the other windows wrote while it ran.
   const auto* kysymys = qobject_cast<const TKysymysForm*>(Ikkuna("KysymysForm"));
   if (!kysymys) return Epaonnistui("a rank message without the question window");
-  const THarjoitusTila& sarja = kysymys->SarjanTila();
+  const TSarjanTila& sarja = kysymys->SarjanTila();
   if (im != (sarja.Sarja == srIM))
     return Epaonnistui("the entry went to the list of the other series");
-  if (pisteet != tila.Pisteet)
+  if (pisteet != sarja.Pisteet)
     return Epaonnistui("rank message with other points than the series had");
   TLista& vanha = im ? edellinenIM_ : edellinenTV_;
   const TLista& uusi = im ? tila.IMParhaat : tila.TVParhaat;
@@ -1161,7 +1162,7 @@ void TKestoajo::Tikita() {
 // The right answer typed and given, as a child who knows it would: worked
 // out on a copy of the state, so that the run changes nothing itself.
 void TKestoajo::VastaaOikein() {
-  QWidget* kysymys = Ikkuna("KysymysForm");
+  auto* kysymys = qobject_cast<TKysymysForm*>(Ikkuna("KysymysForm"));
   if (!kysymys || !kysymys->isVisible()) return;
   auto* vastaus = kysymys->findChild<QLineEdit*>(QStringLiteral("VastausEdit"));
   if (!vastaus) return;
@@ -1177,8 +1178,8 @@ void TKestoajo::VastaaOikein() {
       [&] {
         Aktivoi(kysymys);
         for (int i = 0; i < kertoja && kysymys->isVisible(); ++i) {
-          THarjoitusTila kopio = ohjelma_.Tila;
-          const QString teksti = Utf8sta(YleinenTeksti(OikeaVastaus(kopio)));
+          const QString teksti =
+              Utf8sta(YleinenTeksti(testi::OikeaVastausSarjassa(kysymys->SarjanTila())));
           if (tapa == 0) {
             vastaus->setFocus(Qt::TabFocusReason);
             QTest::keyClick(vastaus, Qt::Key_A, Qt::ControlModifier);
@@ -1315,31 +1316,37 @@ void TKestoajo::TarkistaTila() {
       vaadi(t.Numeroita[laji][k] <= 5, "Numeroita[" + std::to_string(laji) + "][" +
                                            std::to_string(k) + "] " +
                                            std::to_string(t.Numeroita[laji][k]));
-  // A TV series ends at the latest when its count passes 255 and wraps to 0.
-  vaadi(t.TehtavanNumero >= 0 && t.TehtavanNumero <= 256,
-        "TehtavanNumero " + std::to_string(t.TehtavanNumero));
   vaadi(t.VastausAika <= 300, "VastausAika " + std::to_string(t.VastausAika));
-  vaadi(t.KuluneetSekunnit >= 0 && t.KuluneetSekunnit <= 300,
-        "KuluneetSekunnit " + std::to_string(t.KuluneetSekunnit));
   vaadi(t.HarjoiteltavaTaulu <= 10, "HarjoiteltavaTaulu " + std::to_string(t.HarjoiteltavaTaulu));
   vaadi(t.KerrottavanMaksimi <= 100, "KerrottavanMaksimi " + std::to_string(t.KerrottavanMaksimi));
   // The drill's start sets both from fields whose minimum is 1.
   vaadi((t.HarjoiteltavaTaulu == 0) == (t.KerrottavanMaksimi == 0), "drill settings half set");
-  for (const std::string* teksti :
-       {&t.YhteenTeksti, &t.VahennysTeksti, &t.KertoTeksti, &t.JakoTeksti})
-    vaadi(teksti->size() <= 100, "expression text of " + std::to_string(teksti->size()) + " chars");
-  vaadi(t.KysymysTeksti.size() <= 150,
-        "KysymysTeksti of " + std::to_string(t.KysymysTeksti.size()) + " chars");
-  vaadi(t.Pisteet >= 0 && t.Pisteet <= SuurimmatPisteet, "Pisteet " + std::to_string(t.Pisteet));
-  vaadi(!std::isnan(t.Vastaus), "Vastaus is NaN");
-  if (t.Sarja == srTV) pisinTVNumero_ = std::max(pisinTVNumero_, t.TehtavanNumero);
-  if (t.Sarja == srIM && t.TehtavanNumero > 1) {
-    int numeroita = 0;
-    for (int k = 1; k <= Operandeja; ++k) numeroita += t.Numeroita[t.LaskuLaji][k];
-    int& suurin = suurinIMNumeroita_[t.LaskuLaji];
-    suurin = std::max(suurin, numeroita);
+
+  // The running series, in the question window's own record.
+  if (const auto* kysymys = qobject_cast<const TKysymysForm*>(Ikkuna("KysymysForm"))) {
+    const TSarjanTila& s = kysymys->SarjanTila();
+    // A TV series ends at the latest when its count passes 255 and wraps to 0.
+    vaadi(s.TehtavanNumero >= 0 && s.TehtavanNumero <= 256,
+          "TehtavanNumero " + std::to_string(s.TehtavanNumero));
+    vaadi(s.KuluneetSekunnit >= 0 && s.KuluneetSekunnit <= 300,
+          "KuluneetSekunnit " + std::to_string(s.KuluneetSekunnit));
+    for (const std::string* teksti :
+         {&s.YhteenTeksti, &s.VahennysTeksti, &s.KertoTeksti, &s.JakoTeksti})
+      vaadi(teksti->size() <= 100,
+            "expression text of " + std::to_string(teksti->size()) + " chars");
+    vaadi(s.KysymysTeksti.size() <= 150,
+          "KysymysTeksti of " + std::to_string(s.KysymysTeksti.size()) + " chars");
+    vaadi(s.Pisteet >= 0 && s.Pisteet <= SuurimmatPisteet, "Pisteet " + std::to_string(s.Pisteet));
+    vaadi(!std::isnan(s.Vastaus), "Vastaus is NaN");
+    if (s.Sarja == srTV) pisinTVNumero_ = std::max(pisinTVNumero_, s.TehtavanNumero);
+    if (s.Sarja == srIM && s.TehtavanNumero > 1) {
+      int numeroita = 0;
+      for (int k = 1; k <= Operandeja; ++k) numeroita += s.Numeroita[s.LaskuLaji][k];
+      int& suurin = suurinIMNumeroita_[s.LaskuLaji];
+      suurin = std::max(suurin, numeroita);
+    }
+    suurimmatPisteet_ = std::max(suurimmatPisteet_, s.Pisteet);
   }
-  suurimmatPisteet_ = std::max(suurimmatPisteet_, t.Pisteet);
 
   if (auto* alkeet = qobject_cast<TAlkeetForm*>(Ikkuna("AlkeetForm"))) {
     const TAlkeetTehtava& a = alkeet->Tehtava();
