@@ -69,6 +69,11 @@ using testi::KadonnutA;
 using testi::KadonnutB;
 using testi::Tavut;
 
+#ifdef Q_OS_WIN
+constexpr const char* EiSignaaleja =
+    "Windows sends a windowed program no stop signals; its logout is the session's end";
+#endif
+
 // One run of the program: its folder, dialogs, random source and state.
 struct TAjo {
   TAjo() : ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
@@ -620,8 +625,7 @@ class TOhjelmaTest : public QObject {
   void loppu() {
     QFETCH(QString, tapa);
 #ifdef Q_OS_WIN
-    if (tapa.startsWith(QLatin1String("SIG")))
-      QSKIP("Windows sends a windowed program no stop signals; its logout is the session's end");
+    if (tapa.startsWith(QLatin1String("SIG"))) QSKIP(EiSignaaleja);
 #endif
     TAjo ajo;
     // A TV list with lone LF line ends: a rewrite would show in its bytes.
@@ -695,7 +699,7 @@ class TOhjelmaTest : public QObject {
   // once instead of going on to the main window.
   void signaaliTietojaIkkunanAikana() {
 #ifdef Q_OS_WIN
-    QSKIP("Windows sends a windowed program no stop signals; its logout is the session's end");
+    QSKIP(EiSignaaleja);
 #endif
     TAjo ajo;
     // The About box's modal loop, as the real one runs it.
@@ -753,6 +757,9 @@ class TOhjelmaTest : public QObject {
   // that is ending anyway: the handlers stay, the process lives on to exit
   // with its own status, and errno is as the signal found it.
   void signaaliLopunJalkeen() {
+#ifdef Q_OS_WIN
+    QSKIP(EiSignaaleja);
+#else
     TAjo ajo;
     QTimer::singleShot(0, [&] { Ikkuna("MainForm")->close(); });
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
@@ -775,6 +782,7 @@ class TOhjelmaTest : public QObject {
     QVERIFY(jatkui);
     QVERIFY(!vahti.laukesi);
     QCOMPARE(toinen.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
+#endif
   }
 
   void sovelluksenValmistelu() {

@@ -1,7 +1,11 @@
 // The application error box: a failure escaping a guarded event handler or a
 // start-up step is shown, and the program goes on.
+
+#include <QtGlobal>
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,6 +102,9 @@ void SovellusTest::kasittelijanVirhe() {
 // A failure that came past every guard, in a copy of the test process: it is
 // written on standard error; a release build goes on, a debug build stops.
 void SovellusTest::suojaamatonVirhe() {
+#ifdef Q_OS_WIN
+  QSKIP("The failure is raised in a forked copy of the test; Windows has no fork");
+#else
   QTemporaryFile tuloste;
   QVERIFY(tuloste.open());
   const pid_t lapsi = ::fork();
@@ -122,6 +129,7 @@ void SovellusTest::suojaamatonVirhe() {
   // The copy wrote through the same open file: read it from its start.
   QVERIFY(tuloste.seek(0));
   QVERIFY(tuloste.readAll().contains("Nöpsä 1.7: Suojaamaton virhe: Ajastin\n"));
+#endif
 }
 
 void SovellusTest::kaynnistyksenVaiheet() {
