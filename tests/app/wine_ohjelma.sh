@@ -9,6 +9,8 @@
 #   wine_ohjelma.sh PACKAGE tv_tulos      a TV result recorded and written byte for byte
 #   wine_ohjelma.sh PACKAGE kaksi_kopiota two copies in one folder end one after the other
 #   wine_ohjelma.sh PACKAGE istunto       the session's end writes a recorded result
+#   wine_ohjelma.sh PACKAGE suojattu      a folder that takes no writes, as one under
+#                                         C:\Program Files is for a pupil: the message
 #
 # PACKAGE is the unpacked package's folder; it is copied into a folder of the
 # run's own, as a teacher would unpack it. The display is read from
@@ -41,6 +43,8 @@ setxkbmap fi
 lopuksi() {
   local pid
   for pid in "${pidit[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ "$(id -u)" -ne 0 ] || chattr -R -i "$kansio" 2>/dev/null || true
+  chmod -R u+w "$kansio" 2>/dev/null || true
   rm -rf "$kansio"
 }
 trap lopuksi EXIT
@@ -260,6 +264,31 @@ case "$kulku" in
     odota_loppu "$nopsa_pid" 137
     sama LaskuB.dat lista_nimin Aino
     echo "the end of the session wrote the result"
+    ;;
+  suojattu)
+    oletuslista >"$kansio/LaskuA.dat"
+    oletuslista >"$kansio/LaskuB.dat"
+    # Neither the folder nor its lists take writes. Root writes past any
+    # permission, so for root they are made immutable; a file system without
+    # that attribute skips the run (77).
+    if [ "$(id -u)" -eq 0 ]; then
+      chattr +i "$kansio/LaskuA.dat" "$kansio/LaskuB.dat" "$kansio" 2>/dev/null || {
+        echo "SKIP: this file system has no immutable files"
+        exit 77
+      }
+    else
+      chmod a-w "$kansio/LaskuA.dat" "$kansio/LaskuB.dat" "$kansio"
+    fi
+    paaikkunaan
+    tv_tulos Aino "$uusi"
+    ennen=$(tilanne)
+    xdotool key --clearmodifiers alt+v s
+    # The design's message that the list could not be saved, then the end.
+    odota_uusi "Nöpsä 1.7" "$ennen"
+    xdotool key --clearmodifiers Return
+    odota_loppu "$nopsa_pid"
+    sama LaskuB.dat oletuslista
+    echo "a folder that takes no writes: the message, the end, the list as it was"
     ;;
   *)
     echo "unknown run: $kulku" >&2
