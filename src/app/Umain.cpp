@@ -9,6 +9,7 @@
 #include "app/Paaikkuna.h"
 #include "app/Uabout.h"
 #include "platform/QtDialogit.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "practice/Ualkeet.h"
 #include "practice/Ukerto.h"
@@ -29,6 +30,7 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TMainForm>()) {
   ui->setupUi(this);
   AsetaKehys(keKiinteaPienennys);
+  EsitaIkkunana(*this, SovelluksenOtsikko, ilKehys);
   // The client area lies below the menu bar.
   AsetaAsiakaskoko(AsiakasLeveys, AsiakasKorkeus + ui->MainMenu->sizeHint().height());
 

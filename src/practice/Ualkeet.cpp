@@ -32,6 +32,7 @@ TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
       kuuluttaja_(new TKuuluttaja(*this)) {
   ui->setupUi(this);
   AsetaKehys(keMuutettava);
+  EsitaIkkunana(*this, QStringLiteral("Alkeisharjoitukset"), ilKehys);
   resize(550, 271);
 
   ui->KysymysLabel->setFont(Fontti("MS Sans Serif", 16, true));
@@ -83,6 +84,8 @@ void TAlkeetForm::FormResize() {
 void TAlkeetForm::AlkeetRadioGroupClick(int laji) {
   tehtava_.AlkeetLaji = static_cast<TLaskuLaji>(laji);
   UusiTehtava();
+  // Told after the chosen item, which the screen reader reads first.
+  kuuluttaja_->Kuuluta(Utf8sta(KuultavaTehtava(tehtava_)));
 }
 
 int TAlkeetForm::LueVastaus() const {
@@ -112,8 +115,12 @@ void TAlkeetForm::UusiTehtava() {
   ui->KysymysLabel->setText(Utf8sta(KysymysTeksti(tehtava_)));
   ui->KysymysLabel->adjustSize();
   // A screen reader reads the task with the answer box when the focus comes
-  // to it; the picture carries its own words.
-  ui->VastausSE->setAccessibleDescription(Utf8sta(KuultavaTehtava(tehtava_)));
+  // to it; the picture carries its own words. The window is named by the
+  // task, which is then heard first as it opens, before the focused button.
+  const QString kuultava = Utf8sta(KuultavaTehtava(tehtava_));
+  setAccessibleName(Puhuttava(kuultava));
+  // Enter in the box does nothing; the description says which key checks.
+  ui->VastausSE->setAccessibleDescription(kuultava + QStringLiteral(" Alt+O tarkistaa."));
   ui->PaintBox1->setAccessibleDescription(Utf8sta(KuvanKuvaus(tehtava_)));
   ui->PaintBox1->update();
 }

@@ -4,6 +4,7 @@
 #include <QTableWidgetItem>
 
 #include "engine/Numerot.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "ui_Utaulu.h"
 
@@ -44,6 +45,7 @@ TKertoTaulu::TKertoTaulu(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TKertoTaulu>()) {
   ui->setupUi(this);
   AsetaKehys(keEiPainikkeita);
+  EsitaIkkunana(*this, QStringLiteral("Kertotaulu"), ilKehys);
   setWindowTitle(QStringLiteral("Kertotaulu"));
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTaulu::Sulje);
 

@@ -755,7 +755,7 @@ class TOhjelmaTest : public QObject {
       }
     }
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.LaskuForm, "LukuSpinEdit3")->accessibleName(),
-             QStringLiteral("3. luku:"));
+             QStringLiteral("3. luku, numeroita"));
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "KertoTauluButton")->accessibleName(),
              QStringLiteral("Kertotauluharjoitukset"));
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.AboutBox, "OKButton")->accessibleName(),
