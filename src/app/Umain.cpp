@@ -31,6 +31,10 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   ui->setupUi(this);
   AsetaKehys(keKiinteaPienennys);
   EsitaIkkunana(*this, SovelluksenOtsikko, ilKehys);
+  // Each band is named by its label, which a screen reader then reads as the
+  // focus comes into the band.
+  ui->Panel1->setAccessibleName(Puhuttava(ui->Label1->text()));
+  ui->Panel3->setAccessibleName(Puhuttava(ui->Label2->text()));
   // The client area lies below the menu bar.
   AsetaAsiakaskoko(AsiakasLeveys, AsiakasKorkeus + ui->MainMenu->sizeHint().height());
 

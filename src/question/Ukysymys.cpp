@@ -59,6 +59,8 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   ui->SpinButton1->AsetaKohde(ui->VastausEdit);
   EsitaIkkunana(*this, QStringLiteral("Kysymys"), ilKehys);
   ui->SpinButton1->setAccessibleName(QStringLiteral("Vastaus ylös tai alas"));
+  // Its hint speaks of clicking; read in its place, the keys that step it.
+  ui->SpinButton1->setAccessibleDescription(QStringLiteral("Nuolinäppäimet muuttavat vastausta"));
   ui->VastausGauge->setAccessibleName(QStringLiteral("Aikaa kulunut"));
   // Enter in the box answers; the buttons beside it say so themselves.
   ui->VastausEdit->setAccessibleDescription(QStringLiteral("Enter tarkistaa"));

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QEventLoop>
@@ -760,6 +761,14 @@ class TOhjelmaTest : public QObject {
              QStringLiteral("Kertotauluharjoitukset"));
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.AboutBox, "OKButton")->accessibleName(),
              QStringLiteral("OK"));
+    // The main window's bands by their labels; the About box is a dialog, whose
+    // text a screen reader reads as it opens.
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "Panel1")->accessibleName(),
+             QStringLiteral("Harjoittelu"));
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "Panel3")->accessibleName(),
+             QStringLiteral("Kilpasarja"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ajo.ikkunat.AboutBox)->role(),
+             QAccessible::Dialog);
   }
 
   // No caption of any window is cut at the screen's scale (QT_SCALE_FACTOR), and

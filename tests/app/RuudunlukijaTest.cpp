@@ -32,6 +32,7 @@
 #include "platform/SpinKentta.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
+#include "practice/Utaulu.h"
 #include "question/SarjanKuulutus.h"
 #include "question/Ukysymys.h"
 #include "question/Uluku.h"
@@ -145,6 +146,7 @@ class RuudunlukijaTest : public QObject {
   void nameQueryIsReadAsItOpens();
   void taskCountDialogIsReadAsItOpens();
   void bestResultsReadByRow();
+  void tableCellsReadWithTheNumbersShown();
 
  private:
   template <typename T>
@@ -480,7 +482,7 @@ void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
   TQtDialogit().Viesti("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.");
   QVERIFY(aktiivinen);
   QCOMPARE(rooli, QAccessible::AlertMessage);
-  QCOMPARE(tekstit.value(0), QString("Nöpsä 1.7"));
+  QCOMPARE(tekstit.value(0), QString("Nöpsä 1 piste 7"));
   QVERIFY2(tekstit.contains("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut."),
            qPrintable(tekstit.join('|')));
   QCOMPARE(fokus, QString("OK"));
@@ -505,9 +507,9 @@ void RuudunlukijaTest::nameQueryIsReadAsItOpens() {
   TQtDialogit().KysyNimi("Nöpsä");
   QVERIFY(aktiivinen);
   QCOMPARE(rooli, QAccessible::Dialog);
-  QCOMPARE(otsikko, QString("Nöpsä 1.7"));
+  QCOMPARE(otsikko, QString("Nöpsä 1 piste 7"));
   QCOMPARE(kentta, QString(NimiKyselynKentta));
-  QCOMPARE(nimio, QString("Pääsit parhaiden listalle, kirjoita nimesi:"));
+  QCOMPARE(nimio, QString("Pääsit parhaiden listalle, kirjoita nimesi"));
 }
 
 void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
@@ -543,6 +545,25 @@ void RuudunlukijaTest::bestResultsReadByRow() {
   QCOMPARE(rivi(99), (QStringList{"100", "- - - - - - - - - - - - - - - - - - - -", "0"}));
   QCOMPARE(taulu->columnDescription(1), QString("Nimi:"));
   QCOMPARE(taulu->columnDescription(2), QString("Pisteet:"));
+}
+
+// A cell of the multiplication table is read with the row and column numbers
+// on screen: 3 × 3 is 9 at column 3 and row 3.
+void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
+  TKertoTaulu taulu(a_->ohjelma, a_->ikkunat);
+  QAccessibleInterface* ikkuna = Liittyma(&taulu);
+  QCOMPARE(ikkuna->text(QAccessible::Name), QString("Kertotaulu"));
+  QAccessibleInterface* ruudukko = Liittyma(K<QTableWidget>(taulu, "StringGrid1"));
+  QVERIFY(ruudukko->text(QAccessible::Name) != ikkuna->text(QAccessible::Name));
+  QAccessibleTableInterface* solut = ruudukko->tableInterface();
+  QVERIFY(solut);
+  for (int n : {1, 3, 9}) {
+    QAccessibleTableCellInterface* solu = solut->cellAt(n, n)->tableCellInterface();
+    QVERIFY(solu);
+    QCOMPARE(solut->cellAt(n, n)->text(QAccessible::Name), QString::number(n * n));
+    QCOMPARE(solu->columnHeaderCells().value(0)->text(QAccessible::Name), QString::number(n));
+    QCOMPARE(solu->rowHeaderCells().value(0)->text(QAccessible::Name), QString::number(n));
+  }
 }
 
 QTEST_MAIN(RuudunlukijaTest)
