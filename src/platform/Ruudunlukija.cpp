@@ -123,13 +123,21 @@ TKuuluttaja::TKuuluttaja(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna) {
   AsennaRuudunlukijalle();
 }
 
+void TKuuluttaja::KuulutaUudelleen() {
+  Kuuluta(teksti_);
+}
+
 void TKuuluttaja::Kuuluta(const QString& teksti) {
   if (teksti.isEmpty() || !ikkuna_.isActiveWindow()) return;
   teksti_ = Puhuttava(teksti);
   // The name first: the screen reader then drops the name it kept and reads
-  // the new one when the notification shows.
+  // the new one when the notification shows. It is hidden before it shows
+  // again, so that the same text told twice is a change the accessibility
+  // bus passes on.
   QAccessibleEvent nimi(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&nimi);
+  QAccessibleEvent piiloon(this, QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&piiloon);
   QAccessibleEvent nakyviin(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&nakyviin);
 }

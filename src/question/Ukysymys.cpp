@@ -238,7 +238,12 @@ bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   // The keys of the answer box act first; the box still gets every key.
   if (kohde == ui->VastausEdit && tapahtuma->type() == QEvent::KeyPress) {
     const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
-    if (KellonTarkistuksenNappain(nappain)) return true;
+    if (KellonTarkistuksenNappain(nappain)) {
+      // The key has stopped the screen reader telling what the clock's check
+      // changed, the next question with it: it is told again.
+      kuuluttaja_->KuulutaUudelleen();
+      return true;
+    }
     Suojattuna([this, nappain] { VastausEditKeyDown(nappain); });
   }
   return TLomake::eventFilter(kohde, tapahtuma);
@@ -256,7 +261,8 @@ void TKysymysForm::ValitseVastaus() {
 // being shown and spoken, and no one can have heard it yet. A key pressed then
 // was meant for the question the clock has just taken away: it neither
 // answers nor changes the next question's answer box, so the answer, still
-// selected, waits for the pupil who has heard the question. Only Tab and
+// selected, waits for the pupil who has heard the question; and since a key
+// cuts the screen reader's speech, the question is told again. Only Tab and
 // Shift+Tab, which answer nothing, go on.
 bool TKysymysForm::KellonTarkistuksenNappain(int nappain) const {
   return kellonTarkistus_->isActive() && nappain != Qt::Key_Tab && nappain != Qt::Key_Backtab;

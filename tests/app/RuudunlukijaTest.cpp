@@ -296,8 +296,8 @@ void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
 }
 
 // Just after the clock has checked a task by itself, the answer box takes no
-// key: the pupil cannot have heard the next question yet. Once the moment is
-// over, Enter answers again.
+// key: the pupil cannot have heard the next question yet, and the key stopped
+// its speech, so it is told again. Once the moment is over, Enter answers.
 void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   THarjoitusTila& tila = a_->ohjelma.Tila;
   tila.Sarja = srIM;
@@ -317,13 +317,17 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   QTRY_COMPARE(edit->selectedText(), QString("0"));
   tapahtumat.clear();
 
+  const QString kellonKuulutus = a_->kysymys.findChild<TKuuluttaja*>()->Teksti();
+  QVERIFY2(kellonKuulutus.startsWith("0 plus 0 plus 0? Oikein"), qPrintable(kellonKuulutus));
   QTest::keyClicks(edit, "7");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClick(edit, Qt::Key_Up);
   QCOMPARE(a_->kysymys.SarjanTila().TehtavanNumero, 2);
   QCOMPARE(edit->text(), QString("0"));
   QCOMPARE(edit->selectedText(), QString("0"));
-  QCOMPARE(Kuulutukset(), QStringList{});
+  // Each key cut the screen reader's speech: the check is told again.
+  QCOMPARE(Kuulutukset(), QStringList(3, kellonKuulutus));
+  tapahtumat.clear();
 
   suoja->stop();
   QTest::keyClicks(edit, "0");
