@@ -120,8 +120,9 @@ void TAlkeetForm::UusiTehtava() {
   const QString kuultava = Utf8sta(KuultavaTehtava(tehtava_));
   setAccessibleName(Puhuttava(kuultava));
   // Enter in the box does nothing; the description says which key checks.
-  ui->VastausSE->setAccessibleDescription(kuultava + QStringLiteral(" Alt+O tarkistaa."));
-  ui->PaintBox1->setAccessibleDescription(Utf8sta(KuvanKuvaus(tehtava_)));
+  ui->VastausSE->setAccessibleDescription(Puhuttava(kuultava) +
+                                          QStringLiteral(" Alt+O tarkistaa."));
+  ui->PaintBox1->setAccessibleDescription(Puhuttava(Utf8sta(KuvanKuvaus(tehtava_))));
   ui->PaintBox1->update();
 }
 

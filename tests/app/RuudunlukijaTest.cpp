@@ -400,8 +400,8 @@ void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
   const auto tehtava = [&] { return Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava())); };
   const auto tarkista = [&] {
     QCOMPARE(Liittyma(&a_->alkeet)->text(QAccessible::Name), Puhuttava(tehtava()));
-    QCOMPARE(vastaus->accessibleDescription(), tehtava() + " Alt+O tarkistaa.");
-    QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
+    QCOMPARE(vastaus->accessibleDescription(), Puhuttava(tehtava()) + " Alt+O tarkistaa.");
+    QCOMPARE(kuva->accessibleDescription(), Puhuttava(Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava()))));
   };
   QCOMPARE(QApplication::focusWidget(), K<QPushButton>(a_->alkeet, "SuljeButton"));
   QCOMPARE(Liittyma(&a_->alkeet)->role(), QAccessible::Window);
@@ -437,7 +437,7 @@ void RuudunlukijaTest::basicExercisesOperationChoiceTellsTheNewTask() {
   QCOMPARE(Kuulutukset(), QStringList{Puhuttava(tehtava)});
   QVERIFY2(Kuulutukset().first().contains(" kertaa "), qPrintable(Kuulutukset().first()));
   QCOMPARE(K<QWidget>(a_->alkeet, "PaintBox1")->accessibleDescription(),
-           Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
+           Puhuttava(Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava()))));
 }
 
 // Each window is a frame or a dialog of a name of its own, never the caption
