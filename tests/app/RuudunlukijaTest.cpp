@@ -69,6 +69,17 @@ QStringList Kuulutukset() {
   return tekstit;
 }
 
+// The name of the one header cell of a table cell. Qt makes header cells
+// anew for each question and leaves them to the caller.
+QString Otsake(const QList<QAccessibleInterface*>& solut) {
+  QString nimi;
+  for (QAccessibleInterface* solu : solut) {
+    if (nimi.isEmpty()) nimi = solu->text(QAccessible::Name);
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(solu));
+  }
+  return nimi;
+}
+
 QAccessibleInterface* Liittyma(QObject* olio) {
   return QAccessible::queryAccessibleInterface(olio);
 }
@@ -565,8 +576,8 @@ void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
     QAccessibleTableCellInterface* solu = solut->cellAt(n, n)->tableCellInterface();
     QVERIFY(solu);
     QCOMPARE(solut->cellAt(n, n)->text(QAccessible::Name), QString::number(n * n));
-    QCOMPARE(solu->columnHeaderCells().value(0)->text(QAccessible::Name), QString::number(n));
-    QCOMPARE(solu->rowHeaderCells().value(0)->text(QAccessible::Name), QString::number(n));
+    QCOMPARE(Otsake(solu->columnHeaderCells()), QString::number(n));
+    QCOMPARE(Otsake(solu->rowHeaderCells()), QString::number(n));
   }
 }
 
