@@ -394,8 +394,6 @@ toiminnot() {
   paaikkunaan
   nappaa alt+k
   odota_fokus KertoTauluForm
-  kuuntele
-  merkitse "kysymysikkuna"
   nappaa alt+j
   odota_fokus KysymysForm
   nappaa ctrl+a 1
