@@ -56,7 +56,9 @@ def main():
         laji = max(((a, t) for a, t in teot if a <= aika and t in ("TV", "IM", "kertotaulu", "alkeet")),
                    default=(0, "?"))[1]
         if "?" in nimi:
-            ilmestyy.append((aika, laji, nimi[: nimi.index("?") + 1]))
+            # The question is the sentence that ends in the question mark;
+            # Orca may speak a sentence before it as a message of its own.
+            ilmestyy.append((aika, laji, nimi[: nimi.index("?") + 1].split(". ")[-1]))
     ilmestyy.sort()
     viiveet = {}
     for aika, laji, kysymys in ilmestyy:
