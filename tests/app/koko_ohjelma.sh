@@ -753,7 +753,10 @@ ruudunlukija() {
 orcan_ymparisto() {
   export HOME="$kansio/koti" XDG_CONFIG_HOME="$kansio/koti/.config"
   export XDG_DATA_HOME="$kansio/koti/.local/share" XDG_RUNTIME_DIR="$kansio/ajo"
-  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+  # The speech's sound files too stay in the run's folder, also those of a
+  # message whose player speech-dispatcher kills.
+  export TMPDIR="$kansio/tmp"
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   # A Finnish locale of the run's own, so that Orca speaks Finnish.
   mkdir -p "$kansio/kieli"
