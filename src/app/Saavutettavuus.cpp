@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "platform/Ruudunlukija.h"
+
 namespace nopsa {
 
 QString Luettava(const QString& kuvateksti) {
@@ -22,7 +24,7 @@ QString Luettava(const QString& kuvateksti) {
 namespace {
 
 void Nimea(QWidget& ohjain, const QString& kuvateksti) {
-  const QString nimi = Luettava(kuvateksti);
+  const QString nimi = Puhuttava(Luettava(kuvateksti));
   if (ohjain.accessibleName().isEmpty() && !nimi.isEmpty()) ohjain.setAccessibleName(nimi);
 }
 
@@ -37,9 +39,13 @@ void NimeaOhjaimet(QWidget& ikkuna) {
     else if (auto* valikko = qobject_cast<QMenu*>(ohjain))
       Nimea(*valikko, valikko->title());
   }
-  // After the captions: a label names the control it is the buddy of.
-  for (QLabel* nimio : ikkuna.findChildren<QLabel*>())
-    if (nimio->buddy()) Nimea(*nimio->buddy(), nimio->text());
+  // After the captions: a label names the control it is the buddy of, and is
+  // read by a screen reader with that control, without its colon.
+  for (QLabel* nimio : ikkuna.findChildren<QLabel*>()) {
+    if (!nimio->buddy()) continue;
+    Nimea(*nimio->buddy(), nimio->text());
+    Nimea(*nimio, nimio->text());
+  }
 }
 
 }  // namespace nopsa

@@ -12,8 +12,9 @@ namespace nopsa {
 QString Luettava(const QString& kuvateksti);
 
 // Gives every control in the window that has no accessible name yet the one of
-// its caption: a button's or check box's text, a group box's title, a menu's
-// title; a control named by a label (the label's buddy) takes the label's text.
+// its caption, as a screen reader should speak it (Puhuttava): a button's or
+// check box's text, a group box's title, a menu's title; a control named by a
+// label (the label's buddy) takes the label's text, and so does the label.
 void NimeaOhjaimet(QWidget& ikkuna);
 
 }  // namespace nopsa

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "ui_Uabout.h"
@@ -19,6 +20,7 @@ TAboutBox::TAboutBox(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TAboutBox>()) {
   ui->setupUi(this);
   AsetaKehys(keDialogi, true);
+  EsitaIkkunana(*this, QStringLiteral("Tietoja Nöpsästä"), ilDialogi);
   AsetaAsiakaskoko(284, 274);
 
   ui->ProductName->setFont(Fontti("MS Sans Serif", 16, true));

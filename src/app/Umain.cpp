@@ -8,6 +8,7 @@
 #include "app/Paaikkuna.h"
 #include "app/Uabout.h"
 #include "platform/QtDialogit.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "practice/Ualkeet.h"
 #include "practice/Ukerto.h"
@@ -28,6 +29,11 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TMainForm>()) {
   ui->setupUi(this);
   AsetaKehys(keKiinteaPienennys);
+  EsitaIkkunana(*this, SovelluksenOtsikko, ilKehys);
+  // Each band is named by its label, which a screen reader then reads as the
+  // focus comes into the band.
+  ui->Panel1->setAccessibleName(Puhuttava(ui->Label1->text()));
+  ui->Panel3->setAccessibleName(Puhuttava(ui->Label2->text()));
   // The client area lies below the menu bar.
   AsetaAsiakaskoko(AsiakasLeveys, AsiakasKorkeus + ui->MainMenu->sizeHint().height());
 

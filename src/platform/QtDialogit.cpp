@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Lomake.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 
@@ -51,6 +52,9 @@ class TNimiKysely : public QDialog {
     kentta_->setText(oletus);
     kentta_->selectAll();
     kehote->setBuddy(kentta_);
+    // A screen reader reads the prompt with the field, without its colon.
+    kehote->setAccessibleName(Puhuttava(kehote->text()));
+    setAccessibleName(Puhuttava(windowTitle()));
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(NimiKyselynOK);
     ok->setDefault(true);
@@ -82,6 +86,7 @@ void TQtDialogit::Viesti(const std::string& teksti) {
   if (OhjelmaLoppuu()) return KerroVirhetulosteessa(Naytettava(teksti));
   QMessageBox laatikko;
   laatikko.setWindowTitle(SovelluksenOtsikko);
+  laatikko.setAccessibleName(Puhuttava(SovelluksenOtsikko));
   laatikko.setIcon(QMessageBox::NoIcon);
   laatikko.setTextFormat(Qt::PlainText);
   laatikko.setText(Naytettava(teksti));

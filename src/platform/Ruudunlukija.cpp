@@ -3,6 +3,8 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QProgressBar>
+#include <QRegularExpression>
 
 namespace nopsa {
 
@@ -31,14 +33,52 @@ class TKuulutuksenLiittyma : public QAccessibleObject {
   TKuuluttaja& kuuluttaja_;
 };
 
+// The time gauge as a text, "Aikaa kulunut 40 prosenttia": a progress bar is
+// spoken by Orca at every step, queued ahead of the next question. As a text
+// it is read only when the pupil asks for it (flat review, the mouse). It
+// keeps its value, which Qt's bridge needs for the steps it still passes on.
+class TMittarinLiittyma : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit TMittarinLiittyma(QProgressBar& mittari)
+      : QAccessibleWidget(&mittari, QAccessible::StaticText), mittari_(mittari) {}
+
+  void* interface_cast(QAccessible::InterfaceType laji) override {
+    if (laji == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(laji);
+  }
+  QString text(QAccessible::Text laji) const override {
+    if (laji != QAccessible::Name) return QAccessibleWidget::text(laji);
+    return Puhuttava(mittari_.accessibleName() + ' ' + mittari_.text());
+  }
+  QVariant currentValue() const override { return mittari_.value(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return mittari_.maximum(); }
+  QVariant minimumValue() const override { return mittari_.minimum(); }
+  QVariant minimumStepSize() const override { return 0; }
+
+ private:
+  QProgressBar& mittari_;
+};
+
+const char* const IkkunanLajiOminaisuus = "nopsaIkkunanLaji";
+
 // Asked for each class of an object from the most derived one up, before Qt's
 // own widgets: a QLabel or a QTableWidget is answered by Qt at its own class
 // and never reaches "QFrame" here.
 QAccessibleInterface* Liittyma(const QString& luokka, QObject* olio) {
   if (auto* kuuluttaja = qobject_cast<TKuuluttaja*>(olio))
     return new TKuulutuksenLiittyma(*kuuluttaja);
-  if (luokka == QLatin1String("QFrame") && olio->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(olio), QAccessible::Pane);
+  if (!olio->isWidgetType()) return nullptr;
+  auto* ohjain = static_cast<QWidget*>(olio);
+  if (luokka == QLatin1String("QFrame")) return new QAccessibleWidget(ohjain, QAccessible::Pane);
+  if (luokka == QLatin1String("QProgressBar"))
+    return new TMittarinLiittyma(*static_cast<QProgressBar*>(ohjain));
+  // A window of the program is a plain QWidget, which Qt would present as a
+  // filler; the class name is asked before Qt's own "QWidget".
+  const QVariant laji = ohjain->property(IkkunanLajiOminaisuus);
+  if (ohjain->isWindow() && laji.isValid())
+    return new QAccessibleWidget(
+        ohjain, laji.toInt() == ilDialogi ? QAccessible::Dialog : QAccessible::Window);
   return nullptr;
 }
 
@@ -48,17 +88,56 @@ void AsennaRuudunlukijalle() {
   [[maybe_unused]] static const bool asennettu = (QAccessible::installFactory(Liittyma), true);
 }
 
+QString Puhuttava(const QString& teksti) {
+  static const QRegularExpression kertaa(QStringLiteral("\\s*\\*\\s*"));
+  static const QRegularExpression jaettuna(QStringLiteral("\\s*/\\s*"));
+  static const QRegularExpression plus(QStringLiteral("(?<=\\d)\\s*\\+\\s*(?=[\\d-])"));
+  // A minus sign or the operator: a "-" before a number, or alone between blanks.
+  static const QRegularExpression miinus(QStringLiteral("(?<=^|\\s)-(?=\\s|\\d)"));
+  static const QRegularExpression prosenttia(QStringLiteral("\\s*%"));
+  static const QRegularExpression kaksoispiste(QStringLiteral(":(?=\\s|$)"));
+  static const QRegularExpression ennenKysymysmerkkia(QStringLiteral("\\s+\\?"));
+  static const QRegularExpression valit(QStringLiteral("\\s+"));
+  // speech-dispatcher reads "1.7" as "1 .7", with a pause.
+  static const QRegularExpression piste(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+  QString tulos = teksti;
+  tulos.replace(kertaa, QStringLiteral(" kertaa "));
+  tulos.replace(jaettuna, QStringLiteral(" jaettuna "));
+  tulos.replace(plus, QStringLiteral(" plus "));
+  tulos.replace(miinus, QStringLiteral("miinus "));
+  tulos.replace(prosenttia, QStringLiteral(" prosenttia"));
+  tulos.remove(kaksoispiste);
+  tulos.replace(piste, QStringLiteral(" piste "));
+  tulos.replace(ennenKysymysmerkkia, QStringLiteral("?"));
+  tulos.replace(valit, QStringLiteral(" "));
+  return tulos.trimmed();
+}
+
+void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji) {
+  AsennaRuudunlukijalle();
+  ikkuna.setProperty(IkkunanLajiOminaisuus, static_cast<int>(laji));
+  ikkuna.setAccessibleName(Puhuttava(nimi));
+}
+
 TKuuluttaja::TKuuluttaja(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna) {
   AsennaRuudunlukijalle();
 }
 
+void TKuuluttaja::KuulutaUudelleen() {
+  Kuuluta(teksti_);
+}
+
 void TKuuluttaja::Kuuluta(const QString& teksti) {
   if (teksti.isEmpty() || !ikkuna_.isActiveWindow()) return;
-  teksti_ = teksti;
+  teksti_ = Puhuttava(teksti);
   // The name first: the screen reader then drops the name it kept and reads
-  // the new one when the notification shows.
+  // the new one when the notification shows. It is hidden before it shows
+  // again, so that the same text told twice is a change the accessibility
+  // bus passes on.
   QAccessibleEvent nimi(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&nimi);
+  QAccessibleEvent piiloon(this, QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&piiloon);
   QAccessibleEvent nakyviin(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&nakyviin);
 }

@@ -17,9 +17,32 @@ namespace nopsa {
 // Makes Qt's accessibility present the program as screen readers expect: a
 // plain QFrame (the panels of the windows) as a panel, not as the frame that
 // Orca takes for a window of its own, whose controls it would then never read;
-// and the notifications below. Call before the windows are made; it is done
-// once however often it is called.
+// each window as the frame or dialog EsitaIkkunana gives it; the time gauge as
+// a text that is read when asked, not spoken at every step of its bar; and the
+// notifications below. Call before the windows are made; it is done once
+// however often it is called.
 void AsennaRuudunlukijalle();
+
+// A text as a screen reader should speak it, where the screen shows symbols
+// that a speech synthesiser reads by their names: "*" is "kertaa", "/" is
+// "jaettuna", "-" between numbers "miinus", "%" "prosenttia"; a colon, which
+// is read aloud as "kaksoispiste", is dropped, and so is the blank before a
+// question mark. A full stop between digits, as in the version "1.7", is
+// "piste", which speech-dispatcher would read as a pause.
+QString Puhuttava(const QString& teksti);
+
+// How a screen reader presents a window: a frame is read by its name and then
+// the control with the focus; a dialog also reads the texts that label no
+// control, as a sighted child reads a small box as it opens.
+enum TIkkunanLaji { ilKehys, ilDialogi };
+
+// Gives the window its role and a name, as Puhuttava speaks it, that tells it
+// from the program's other windows (they all have the same caption).
+void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji);
+
+// The description of a field where Enter does nothing, in a window that Jatka
+// takes on: a pupil who hears it is not left pressing Enter.
+inline const QString JatkaOhje = QStringLiteral("Alt+J jatkaa");
 
 // The notifications of one window.
 class TKuuluttaja : public QObject {
@@ -28,10 +51,15 @@ class TKuuluttaja : public QObject {
  public:
   explicit TKuuluttaja(QWidget& ikkuna);
 
-  // Tells the text to a screen reader, when the window is the active one: a
-  // window not in use has nothing to tell, and one that is just opening is
-  // read by the control that gets its focus. An empty text tells nothing.
+  // Tells the text to a screen reader, as Puhuttava speaks it, when the
+  // window is the active one: a window not in use has nothing to tell, and one
+  // that is just opening is read by the control that gets its focus. An empty
+  // text tells nothing.
   void Kuuluta(const QString& teksti);
+
+  // Tells the last text again: a key pressed while it is being spoken stops
+  // the screen reader's speech.
+  void KuulutaUudelleen();
 
   // What the notification says.
   const QString& Teksti() const { return teksti_; }

@@ -33,6 +33,7 @@ TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
       kuuluttaja_(new TKuuluttaja(*this)) {
   ui->setupUi(this);
   AsetaKehys(keMuutettava);
+  EsitaIkkunana(*this, QStringLiteral("Alkeisharjoitukset"), ilKehys);
   resize(550, 271);
 
   ui->KysymysLabel->setFont(Fontti("MS Sans Serif", 16, true));
@@ -90,6 +91,8 @@ void TAlkeetForm::FormResize() {
 void TAlkeetForm::AlkeetRadioGroupClick(int laji) {
   tehtava_.AlkeetLaji = static_cast<TLaskuLaji>(laji);
   UusiTehtava();
+  // Told after the chosen item, which the screen reader reads first.
+  kuuluttaja_->Kuuluta(Utf8sta(KuultavaTehtava(tehtava_)));
 }
 
 int TAlkeetForm::LueVastaus() const {
@@ -119,9 +122,14 @@ void TAlkeetForm::UusiTehtava() {
   ui->KysymysLabel->setText(Utf8sta(KysymysTeksti(tehtava_)));
   ui->KysymysLabel->adjustSize();
   // A screen reader reads the task with the answer box when the focus comes
-  // to it; the picture carries its own words.
-  ui->VastausSE->setAccessibleDescription(Utf8sta(KuultavaTehtava(tehtava_)));
-  ui->PaintBox1->setAccessibleDescription(Utf8sta(KuvanKuvaus(tehtava_)));
+  // to it; the picture carries its own words. The window is named by the
+  // task, which is then heard first as it opens, before the focused button.
+  const QString kuultava = Utf8sta(KuultavaTehtava(tehtava_));
+  setAccessibleName(Puhuttava(kuultava));
+  // Enter in the box does nothing; the description says which key checks.
+  ui->VastausSE->setAccessibleDescription(Puhuttava(kuultava) +
+                                          QStringLiteral(" Alt+O tarkistaa."));
+  ui->PaintBox1->setAccessibleDescription(Puhuttava(Utf8sta(KuvanKuvaus(tehtava_))));
   ui->PaintBox1->update();
 }
 

@@ -1,5 +1,6 @@
 #include "practice/Ukerto.h"
 
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "practice/Kerto.h"
 #include "practice/Utaulu.h"
@@ -12,6 +13,7 @@ TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* 
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TKertoTauluForm>()) {
   ui->setupUi(this);
   AsetaKehys(keKiintea);
+  EsitaIkkunana(*this, QStringLiteral("Kertotauluharjoitukset"), ilKehys);
   AsetaAsiakaskoko(381, 166);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TKertoTauluForm::LaskeBitBtnClick);
   KytkeSuojattuna(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);

@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QTableWidgetItem>
+#include <algorithm>
 
 #include "engine/Numerot.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "ui_Utaulu.h"
 
@@ -44,6 +46,9 @@ TKertoTaulu::TKertoTaulu(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TKertoTaulu>()) {
   ui->setupUi(this);
   AsetaKehys(keEiPainikkeita);
+  EsitaIkkunana(*this, QStringLiteral("Kertotaulu"), ilKehys);
+  // The window is "Kertotaulu"; its grid is not named the same again.
+  ui->StringGrid1->setAccessibleName(QStringLiteral("Tulot"));
   setWindowTitle(QStringLiteral("Kertotaulu"));
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTaulu::Sulje);
 
@@ -69,6 +74,12 @@ TKertoTaulu::~TKertoTaulu() = default;
 
 void TKertoTaulu::TaytaTaulukko() {
   QTableWidget& taulukko = *ui->StringGrid1;
+  // The grid's own headers are hidden, but a screen reader reads a cell with
+  // them: they carry the numbers that the first row and column show.
+  QStringList numerot{QString()};
+  for (int n = 1; n < std::max(Riveja, Sarakkeita); ++n) numerot << QString::number(n);
+  taulukko.setHorizontalHeaderLabels(numerot.mid(0, Sarakkeita));
+  taulukko.setVerticalHeaderLabels(numerot.mid(0, Riveja));
   taulukko.setItem(0, 0, Otsikko(QString(), palette()));
   for (int n = 1; n < Riveja; ++n) taulukko.setItem(n, 0, Otsikko(QString::number(n), palette()));
   for (int n = 1; n < Sarakkeita; ++n)

@@ -40,6 +40,8 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
       ui(std::make_unique<Ui::TKysymysForm>()),
       kulku_(ohjelma.Satunnainen),
       Kello(new QTimer(this)),
+      kellonTarkistus_(new QTimer(this)),
+      valinta_(new QTimer(this)),
       askeleet_(new QButtonGroup(this)),
       kuuluttaja_(new TKuuluttaja(*this)) {
   ui->setupUi(this);
@@ -56,6 +58,13 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   ui->VanhaKysymysLabel->setFont(Fontti("MS Sans Serif", 13));
   AsetaTekstinVari(*ui->VastausGauge, QPalette::Highlight, Qt::blue);
   ui->SpinButton1->AsetaKohde(ui->VastausEdit);
+  EsitaIkkunana(*this, QStringLiteral("Kysymys"), ilKehys);
+  ui->SpinButton1->setAccessibleName(QStringLiteral("Vastaus ylös tai alas"));
+  // Its hint speaks of clicking; read in its place, the keys that step it.
+  ui->SpinButton1->setAccessibleDescription(QStringLiteral("Nuolinäppäimet muuttavat vastausta"));
+  ui->VastausGauge->setAccessibleName(QStringLiteral("Aikaa kulunut"));
+  // Enter in the box answers; the buttons beside it say so themselves.
+  ui->VastausEdit->setAccessibleDescription(QStringLiteral("Enter tarkistaa"));
 
   const std::array<QRadioButton*, AskelKohtia> kohdat{
       ui->VastausRadioGroup0, ui->VastausRadioGroup1, ui->VastausRadioGroup2,
@@ -74,6 +83,13 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   // The clock is not started yet: it counts only while the window is active,
   // and FormActivate starts it.
   Kello->setInterval(1000);
+  kellonTarkistus_->setObjectName(QStringLiteral("KellonTarkistus"));
+  kellonTarkistus_->setSingleShot(true);
+  kellonTarkistus_->setInterval(KellonTarkistuksenSuoja);
+  valinta_->setObjectName(QStringLiteral("VastauksenValinta"));
+  valinta_->setSingleShot(true);
+  valinta_->setInterval(VastauksenValinnanViive);
+  KytkeSuojattuna(valinta_, &QTimer::timeout, this, &TKysymysForm::ValitseVastaus);
 
   KytkeSuojattuna(Kello, &QTimer::timeout, this, &TKysymysForm::KelloTimer);
   KytkeSuojattuna(ui->SeuraavaBitBtn, &QPushButton::clicked, this,
@@ -101,11 +117,14 @@ TKysymysForm::~TKysymysForm() = default;
 void TKysymysForm::Kirjoita(const TNaytettava& n) {
   if (n.Kysymys) {
     ui->KysymysLabel->setText(Utf8sta(*n.Kysymys));
-    // The answer box is where the question is answered: a screen reader reads
-    // the question with the box whenever the focus comes to it.
-    ui->VastausEdit->setAccessibleDescription(Utf8sta(*n.Kysymys));
+    // A screen reader names the window first as it opens: the window is
+    // named by its question, which is then the first thing heard, and which
+    // the reader's command for the window's title reads again.
+    setAccessibleName(Puhuttava(Utf8sta(KuultavaKysymys(*n.Kysymys))));
   }
-  if (n.Vastaus) ui->VastausEdit->setText(Utf8sta(*n.Vastaus));
+  // The same text is not written again: a screen reader would read it out.
+  if (n.Vastaus && ui->VastausEdit->text() != Utf8sta(*n.Vastaus))
+    ui->VastausEdit->setText(Utf8sta(*n.Vastaus));
   if (n.Merkinta) {
     ui->OikeinLabel->setText(Utf8sta(n.Merkinta->Teksti));
     AsetaTekstinVari(*ui->OikeinLabel, QPalette::WindowText, MerkinnanVari(n.Merkinta->Vari));
@@ -116,7 +135,12 @@ void TKysymysForm::Kirjoita(const TNaytettava& n) {
     ui->VanhaOikeaVastausLabel->setText(Utf8sta(n.Edellinen->OikeaVastaus));
     ui->VanhaVastausLabel->setText(Utf8sta(n.Edellinen->Vastaus));
   }
-  if (n.SeuraavaPainike) ui->SeuraavaBitBtn->setText(Utf8sta(*n.SeuraavaPainike));
+  if (n.SeuraavaPainike) {
+    ui->SeuraavaBitBtn->setText(Utf8sta(*n.SeuraavaPainike));
+    // Without a name of its own the button is named by its caption as it is
+    // now: "Uudelleen" once the series has ended.
+    ui->SeuraavaBitBtn->setAccessibleName(QString());
+  }
   // QProgressBar shows a busy bar for the empty range 0..0; with no time
   // allowed the range is 0..1 at progress 0, which shows 0 %.
   if (n.MittarinMaksimi) ui->VastausGauge->setRange(0, std::max(1, *n.MittarinMaksimi));
@@ -140,23 +164,33 @@ void TKysymysForm::SeuraavaBitBtnClick() {
   // The end of a series is on screen, and told, before its best list asks a
   // name, and stays there when a broken list fails the recording.
   KirjoitaJaKuuluta(n);
+  valittava_ = ui->VastausEdit->text();
+  valinta_->start();
   if (n.Kirjattava) KirjaaTulos(ohjelma_.Tila, *n.Kirjattava, ohjelma_.Dialogit);
 }
 
 void TKysymysForm::KirjoitaJaKuuluta(const TNaytettava& naytettava) {
-  Kirjoita(naytettava);
+  // Told before the controls change: a screen reader speaks in the order it
+  // is told, and the answer box's new text and selection would otherwise be
+  // spoken ahead of the question.
   kuuluttaja_->Kuuluta(Utf8sta(SarjanKuulutus(naytettava, kulku_.SarjanTila().Sarja)));
+  Kirjoita(naytettava);
 }
 
 void TKysymysForm::KelloTimer() {
   const TNaytettava n = kulku_.KelloTimer();
   Kirjoita(n);
-  if (n.Tarkista) SeuraavaBitBtnClick();
+  if (!n.Tarkista) return;
+  kellonTarkistus_->start();
+  SeuraavaBitBtnClick();
 }
 
 void TKysymysForm::FormShow() {
   OhjeCBoxClick();
   AloitaSarja();
+  // Selected before the focus comes, so that the box's own selection on
+  // entering changes nothing that a screen reader would read before the box.
+  ui->VastausEdit->selectAll();
   ui->VastausEdit->setFocus();
 }
 
@@ -206,9 +240,34 @@ bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   // The keys of the answer box act first; the box still gets every key.
   if (kohde == ui->VastausEdit && tapahtuma->type() == QEvent::KeyPress) {
     const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
+    if (KellonTarkistuksenNappain(nappain)) {
+      // The key has stopped the screen reader telling what the clock's check
+      // changed, the next question with it: it is told again.
+      kuuluttaja_->KuulutaUudelleen();
+      return true;
+    }
     Suojattuna([this, nappain] { VastausEditKeyDown(nappain); });
   }
   return TLomake::eventFilter(kohde, tapahtuma);
+}
+
+// The answer stays in the box after a check, selected, so that typing the next
+// one replaces it. It is selected a moment after the check: Orca reads a
+// change in the focused box before a notification told earlier, and the
+// question would wait behind it. A text typed meanwhile is left as it is.
+void TKysymysForm::ValitseVastaus() {
+  if (ui->VastausEdit->text() == valittava_) ui->VastausEdit->selectAll();
+}
+
+// Just after the clock has checked a task by itself, the next question is
+// being shown and spoken, and no one can have heard it yet. A key pressed then
+// was meant for the question the clock has just taken away: it neither
+// answers nor changes the next question's answer box, so the answer, still
+// selected, waits for the pupil who has heard the question; and since a key
+// cuts the screen reader's speech, the question is told again. Only Tab and
+// Shift+Tab, which answer nothing, go on.
+bool TKysymysForm::KellonTarkistuksenNappain(int nappain) const {
+  return kellonTarkistus_->isActive() && nappain != Qt::Key_Tab && nappain != Qt::Key_Backtab;
 }
 
 void TKysymysForm::VastausEditKeyDown(int nappain) {

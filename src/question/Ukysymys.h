@@ -18,6 +18,12 @@ class TKysymysForm;
 
 namespace nopsa {
 
+// How long, in milliseconds, the answer box takes no key after the clock has
+// checked a task by itself: shorter than any question takes to be heard.
+inline constexpr int KellonTarkistuksenSuoja = 1500;
+// How long after a check the answer box's text is selected, in milliseconds.
+inline constexpr int VastauksenValinnanViive = 200;
+
 class TKysymysForm : public TLomake {
   Q_OBJECT
 
@@ -48,6 +54,8 @@ class TKysymysForm : public TLomake {
   void SpinButton1DownClick();
   void VastausRadioGroupClick();
   void VastausEditKeyDown(int nappain);
+  bool KellonTarkistuksenNappain(int nappain) const;
+  void ValitseVastaus();
   void OhjeCBoxClick();
 
   void Kirjoita(const TNaytettava& naytettava);
@@ -60,6 +68,10 @@ class TKysymysForm : public TLomake {
   std::unique_ptr<Ui::TKysymysForm> ui;
   TSarjanKulku kulku_;
   QTimer* Kello;
+  // Runs for a moment after each check that the clock makes by itself.
+  QTimer* kellonTarkistus_;
+  QTimer* valinta_;    // selects the checked answer
+  QString valittava_;  // the text it selects
   QButtonGroup* askeleet_;
   TKuuluttaja* kuuluttaja_;
   TVihjeKytkin vihjeet_;

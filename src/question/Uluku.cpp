@@ -1,5 +1,6 @@
 #include "question/Uluku.h"
 
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "question/Ukysymys.h"
 #include "ui_Uluku.h"
@@ -10,6 +11,8 @@ TLukuForm::TLukuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TLukuForm>()) {
   ui->setupUi(this);
   AsetaKehys(keDialogi, true);
+  EsitaIkkunana(*this, QStringLiteral("Tehtävien määrä"), ilDialogi);
+  ui->LukuEdit->setAccessibleDescription(JatkaOhje);
   AsetaAsiakaskoko(222, 146);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn1Click);
   KytkeSuojattuna(ui->PeruutaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn2Click);

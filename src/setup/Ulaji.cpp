@@ -1,5 +1,6 @@
 #include "setup/Ulaji.h"
 
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "question/Ukysymys.h"
 #include "setup/Uparhaat.h"
@@ -11,6 +12,7 @@ TLaskuLajiForm::TLaskuLajiForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pa
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::LaskuLajiForm>()) {
   ui->setupUi(this);
   AsetaKehys(keKiintea);
+  EsitaIkkunana(*this, QStringLiteral("Tasaisesti vaikeutuvat tehtävät"), ilKehys);
   AsetaAsiakaskoko(360, 155);
   // The item index is the button's id: operation - 1. The choice is read only
   // when the series starts.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"
@@ -12,9 +13,12 @@
 namespace nopsa {
 
 TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
-    : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::LaskuForm>()) {
+    : TLomake(ohjelma, ikkunat, parent),
+      ui(std::make_unique<Ui::LaskuForm>()),
+      kuuluttaja_(new TKuuluttaja(*this)) {
   ui->setupUi(this);
   AsetaKehys(keKiinteaPienennys);
+  EsitaIkkunana(*this, QStringLiteral("Itse määriteltävät tehtävät"), ilKehys);
   AsetaAsiakaskoko(584, 380);
 
   numerot_ = {ui->LukuSpinEdit1, ui->LukuSpinEdit2, ui->LukuSpinEdit3, ui->LukuSpinEdit4,
@@ -31,6 +35,7 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   vihjeet_.Lisaa({ui->LukuGroupBox, ui->LajiGroupBox, ui->GroupBox1, ui->AikaCheckBox,
                   ui->AikaSpinEdit, ui->MalliButton});
   for (TSpinKentta* kentta : numerot_) EstaVihje(*kentta);
+  NimeaOperandit();
 
   ryhmaanTulo_ =
       KytkeSuojattuna(qApp, &QApplication::focusChanged, this, &TLaskuForm::LajiGroupBoxEnter);
@@ -120,6 +125,24 @@ void TLaskuForm::TallennaAika() {
 void TLaskuForm::NaytaMalli() {
   ohjelma_.Tila.LaskuLaji = ValittuLaji();
   ui->MalliLabel->setText(Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ValittuLaji())));
+  // A sighted child sees the sample at once; a screen reader is told it.
+  kuuluttaja_->Kuuluta(ui->MalliLabel->text());
+}
+
+// Each control of an operand row is named by its operand and by what it sets:
+// the row's captions stand apart above the columns. The descriptions say how
+// the window goes on from a field, where Enter does nothing (the hints, which
+// would be read in their place, tell how to use the mouse).
+void TLaskuForm::NimeaOperandit() {
+  for (std::size_t i = 0; i < numerot_.size(); ++i) {
+    const QString luku = QStringLiteral("%1. luku").arg(i + 1);
+    numerot_[i]->setAccessibleName(luku + QStringLiteral(", numeroita"));
+    numerot_[i]->setAccessibleDescription(JatkaOhje);
+    desimaalit_[i]->setAccessibleName(luku + QStringLiteral(" desimaali"));
+    miinukset_[i]->setAccessibleName(luku + QStringLiteral(" miinus"));
+  }
+  ui->AikaSpinEdit->setAccessibleName(QStringLiteral("Aikaa sekunteja"));
+  ui->AikaSpinEdit->setAccessibleDescription(JatkaOhje);
 }
 
 // The rows typed so far belong to the operation chosen so far: they are stored

@@ -11,6 +11,7 @@
 
 #include "engine/Global.h"
 #include "platform/Lomake.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/SpinKentta.h"
 #include "platform/Vihjeet.h"
 #include "setup/Asetukset.h"
@@ -40,6 +41,7 @@ class TLaskuForm : public TLomake {
   void TallennaAsetukset();
   void TallennaAika();
   void NaytaMalli();
+  void NimeaOperandit();
 
   void LajiGroupBoxEnter(QWidget* vanha, QWidget* uusi);
   void LajiGroupBoxClick();
@@ -53,6 +55,7 @@ class TLaskuForm : public TLomake {
   void OhjeCBoxClick();
 
   std::unique_ptr<Ui::LaskuForm> ui;
+  TKuuluttaja* kuuluttaja_;
   QButtonGroup laji_;
   QMetaObject::Connection ryhmaanTulo_;
   TVihjeKytkin vihjeet_;

@@ -5,6 +5,7 @@
 
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
+#include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
 #include "ui_Uparhaat.h"
@@ -36,6 +37,7 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
     : TLomake(ohjelma, ikkunat, parent), ui(std::make_unique<Ui::TuloksetForm>()) {
   ui->setupUi(this);
   AsetaKehys(keDialogi);
+  EsitaIkkunana(*this, QStringLiteral("Parhaat tulokset"), ilKehys);
 
   QTableWidget& grid = *ui->StringGrid1;
   grid.setRowCount(Merkintoja);

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -869,11 +870,19 @@ class TOhjelmaTest : public QObject {
       }
     }
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.LaskuForm, "LukuSpinEdit3")->accessibleName(),
-             QStringLiteral("3. luku:"));
+             QStringLiteral("3. luku, numeroita"));
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "KertoTauluButton")->accessibleName(),
              QStringLiteral("Kertotauluharjoitukset"));
     QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.AboutBox, "OKButton")->accessibleName(),
              QStringLiteral("OK"));
+    // The main window's bands by their labels; the About box is a dialog, whose
+    // text a screen reader reads as it opens.
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "Panel1")->accessibleName(),
+             QStringLiteral("Harjoittelu"));
+    QCOMPARE(Ohjain<QWidget>(ajo.ikkunat.MainForm, "Panel3")->accessibleName(),
+             QStringLiteral("Kilpasarja"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ajo.ikkunat.AboutBox)->role(),
+             QAccessible::Dialog);
   }
 
   // No caption of any window is cut, nor does a control lie over another, at the

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -32,6 +33,8 @@
 #include "platform/SpinKentta.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
+#include "practice/Utaulu.h"
+#include "question/SarjanKuulutus.h"
 #include "question/Ukysymys.h"
 #include "question/Uluku.h"
 #include "setup/Uparhaat.h"
@@ -65,6 +68,17 @@ QStringList Kuulutukset() {
     if (t.laji == QAccessible::ObjectShow && t.rooli == QAccessible::Notification)
       tekstit << t.nimi;
   return tekstit;
+}
+
+// The name of the one header cell of a table cell. Qt makes header cells
+// anew for each question and leaves them to the caller.
+QString Otsake(const QList<QAccessibleInterface*>& solut) {
+  QString nimi;
+  for (QAccessibleInterface* solu : solut) {
+    if (nimi.isEmpty()) nimi = solu->text(QAccessible::Name);
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(solu));
+  }
+  return nimi;
 }
 
 QAccessibleInterface* Liittyma(QObject* olio) {
@@ -132,13 +146,19 @@ class RuudunlukijaTest : public QObject {
   void questionWindowTellsEachStep_data();
   void questionWindowTellsEachStep();
   void questionWindowOpensOnTheQuestion();
+  void keysJustAfterTheClocksCheckAnswerNothing();
+  void questionWindowGaugeAndButtonNames();
+  void spokenSymbols_data();
+  void spokenSymbols();
   void basicExercisesTellTheSentenceAndTheNextTask();
-  void basicExercisesOperationChoiceCutsNoReading();
+  void basicExercisesOperationChoiceTellsTheNewTask();
+  void windowsArePresentedAsWindows();
   void panelsAreNoWindows();
   void messageBoxIsReadAsItOpens();
   void nameQueryIsReadAsItOpens();
   void taskCountDialogIsReadAsItOpens();
   void bestResultsReadByRow();
+  void tableCellsReadWithTheNumbersShown();
 
  private:
   template <typename T>
@@ -192,33 +212,32 @@ void RuudunlukijaTest::questionWindowTellsEachStep_data() {
   QTest::addColumn<QStringList>("kuulutukset");
 
   const QString loppu = QStringLiteral("Vastasit jo kaikkiin kysymyksiin.");
+  const QString uudelleen = QStringLiteral("Enter aloittaa sarjan uudelleen.");
   QTest::addRow("TV right") << srTV << QStringList{} << tkVastaa << "0"
-                            << QStringList{"Oikein. Pisteet yhteensä: 1. 2. Paljonko on 0 + 0 ?"};
+                            << QStringList{"0 plus 0? Oikein. Pisteet 1."};
   QTest::addRow("TV wrong ends") << srTV << QStringList{} << tkVastaa << "5"
-                                 << QStringList{"Väärin. Oikea vastaus: 0. Pisteet yhteensä: 0. " +
-                                                loppu};
+                                 << QStringList{"Väärin, oikea vastaus 0. " + loppu +
+                                                " Pisteet 0. " + uudelleen};
   QTest::addRow("TV third answer wrong")
       << srTV << QStringList{"0", "0"} << tkVastaa << "5"
-      << QStringList{"Väärin. Oikea vastaus: 0. Pisteet yhteensä: 2. " + loppu};
+      << QStringList{"Väärin, oikea vastaus 0. " + loppu + " Pisteet 2. " + uudelleen};
   QTest::addRow("ended series starts again")
-      << srTV << QStringList{"5"} << tkVastaa << "0" << QStringList{"1. Paljonko on 0 + 0 ?"};
+      << srTV << QStringList{"5"} << tkVastaa << "0" << QStringList{"0 plus 0?"};
   QTest::addRow("IM wrong") << srIM << QStringList{} << tkVastaa << "5"
-                            << QStringList{
-                                   "Väärin. Oikea vastaus: 0. Pisteet yhteensä: 0. "
-                                   "2. Paljonko on 0 + 0 + 0 ?"};
+                            << QStringList{"0 plus 0 plus 0? Väärin, oikea vastaus 0. Pisteet 0."};
   QTest::addRow("drill right") << srKerto << QStringList{} << tkVastaa << "3"
-                               << QStringList{"Oikein. 2. Paljonko on 3 * 1 ?"};
+                               << QStringList{"3 kertaa 1? Oikein."};
   QTest::addRow("time up checks by itself")
       << srTV << QStringList{} << tkAikaLoppuu << "5"
-      << QStringList{"Väärin. Oikea vastaus: 0. Pisteet yhteensä: 0. " + loppu};
+      << QStringList{"Väärin, oikea vastaus 0. " + loppu + " Pisteet 0. " + uudelleen};
   QTest::addRow("arrow and tick tell nothing")
       << srTV << QStringList{} << tkNuoliJaTikki << "" << QStringList{};
   QTest::addRow("hidden window tells nothing")
       << srTV << QStringList{} << tkAloitaPiilossa << "" << QStringList{};
 }
 
-// Each step is told as one message, and the answer box carries the question
-// then on screen.
+// Each step is told as one message, the question first; the window is named
+// by the question then on screen, and the answer checked stays selected.
 void RuudunlukijaTest::questionWindowTellsEachStep() {
   QFETCH(TSarja, sarja);
   QFETCH(QStringList, ensin);
@@ -261,11 +280,18 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
       break;
   }
   QCOMPARE(Kuulutukset(), kuulutukset);
-  QCOMPARE(edit->accessibleDescription(), K<QLabel>(a_->kysymys, "KysymysLabel")->text());
+  const QString kysymys = K<QLabel>(a_->kysymys, "KysymysLabel")->text();
+  QCOMPARE(Liittyma(&a_->kysymys)->text(QAccessible::Name),
+           Puhuttava(Utf8sta(KuultavaKysymys(Utf8ksi(kysymys)))));
+  if (teko == tkVastaa || teko == tkAikaLoppuu) {
+    QTRY_COMPARE(edit->selectedText(), edit->text());
+    QVERIFY(!edit->text().isEmpty());
+  }
 }
 
-// A window that opens is read by its focused control: the answer box, whose
-// description is the first question. No notification talks over it.
+// A window that opens is read by its name and then its focused control: the
+// window is a frame named by the first question, and the answer box follows
+// with the key that answers. No notification talks over them.
 void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.LaskuLaji = llYhteen;
@@ -273,11 +299,109 @@ void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
   auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
   QCOMPARE(QApplication::focusWidget(), edit);
-  QCOMPARE(edit->accessibleDescription(), QString("1. Paljonko on 0 + 0 ?"));
-  QCOMPARE(Liittyma(edit)->text(QAccessible::Description), QString("1. Paljonko on 0 + 0 ?"));
+  QCOMPARE(Liittyma(&a_->kysymys)->role(), QAccessible::Window);
+  QCOMPARE(Liittyma(&a_->kysymys)->text(QAccessible::Name), QString("0 plus 0?"));
+  QCOMPARE(Liittyma(edit)->text(QAccessible::Name), QString("Vastaus"));
+  QCOMPARE(Liittyma(edit)->text(QAccessible::Description), QString("Enter tarkistaa"));
+  QCOMPARE(edit->selectedText(), QString("0"));
   QCOMPARE(Kuulutukset(), QStringList{});
 }
 
+// Just after the clock has checked a task by itself, the answer box takes no
+// key: the pupil cannot have heard the next question yet, and the key stopped
+// its speech, so it is told again. Once the moment is over, Enter answers.
+void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
+  THarjoitusTila& tila = a_->ohjelma.Tila;
+  tila.Sarja = srIM;
+  tila.SarjaAloitettu = true;
+  tila.LaskuLaji = llYhteen;
+  tila.TehtavienMaara = 10;
+  tila.KelloKaytossa = true;
+  tila.VastausAika = 15;
+  AloitaSarjaKysymysikkunassa(a_->ikkunat);
+  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
+  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
+  auto* suoja = a_->kysymys.findChild<QTimer*>("KellonTarkistus");
+  QVERIFY(suoja);
+  for (int s = 0; s < 15; ++s) a_->kysymys.KelloTimer();
+  QCOMPARE(a_->kysymys.SarjanTila().TehtavanNumero, 2);
+  QVERIFY(suoja->isActive());
+  QTRY_COMPARE(edit->selectedText(), QString("0"));
+  tapahtumat.clear();
+
+  const QString kellonKuulutus = a_->kysymys.findChild<TKuuluttaja*>()->Teksti();
+  QVERIFY2(kellonKuulutus.startsWith("0 plus 0 plus 0? Oikein"), qPrintable(kellonKuulutus));
+  QTest::keyClicks(edit, "7");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Up);
+  QCOMPARE(a_->kysymys.SarjanTila().TehtavanNumero, 2);
+  QCOMPARE(edit->text(), QString("0"));
+  QCOMPARE(edit->selectedText(), QString("0"));
+  // Each key cut the screen reader's speech: the check is told again.
+  QCOMPARE(Kuulutukset(), QStringList(3, kellonKuulutus));
+  tapahtumat.clear();
+
+  suoja->stop();
+  QTest::keyClicks(edit, "0");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(a_->kysymys.SarjanTila().TehtavanNumero, 3);
+  QCOMPARE(Kuulutukset().size(), 1);
+  QVERIFY(Kuulutukset().first().startsWith("0 plus 0 plus 0? Oikein."));
+}
+
+// The gauge is a text read when asked, not a progress bar spoken at every
+// step; the Seuraava button is named by its caption as it changes.
+void RuudunlukijaTest::questionWindowGaugeAndButtonNames() {
+  a_->ohjelma.Tila.Sarja = srTV;
+  a_->ohjelma.Tila.LaskuLaji = llYhteen;
+  a_->dialogit.vastaukset = {std::nullopt};
+  AloitaSarjaKysymysikkunassa(a_->ikkunat);
+  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
+  QAccessibleInterface* mittari = Liittyma(K<QWidget>(a_->kysymys, "VastausGauge"));
+  QCOMPARE(mittari->role(), QAccessible::StaticText);
+  QCOMPARE(mittari->text(QAccessible::Name), QString("Aikaa kulunut 0 prosenttia"));
+  a_->kysymys.KelloTimer();
+  a_->kysymys.KelloTimer();
+  QCOMPARE(mittari->text(QAccessible::Name), QString("Aikaa kulunut 20 prosenttia"));
+  QAccessibleInterface* seuraava = Liittyma(K<QPushButton>(a_->kysymys, "SeuraavaBitBtn"));
+  QCOMPARE(seuraava->text(QAccessible::Name), QString("Seuraava"));
+  Vastaa("5");
+  QCOMPARE(seuraava->text(QAccessible::Name), QString("Uudelleen"));
+  QVERIFY(!Liittyma(K<QWidget>(a_->kysymys, "SpinButton1"))->text(QAccessible::Name).isEmpty());
+}
+
+void RuudunlukijaTest::spokenSymbols_data() {
+  QTest::addColumn<QString>("naytetty");
+  QTest::addColumn<QString>("puhuttu");
+  QTest::addRow("times") << "3 * 4 ?"
+                         << "3 kertaa 4?";
+  QTest::addRow("divided") << "12 / 4"
+                           << "12 jaettuna 4";
+  QTest::addRow("plus and minus") << "5 + -3 - 2"
+                                  << "5 plus miinus 3 miinus 2";
+  QTest::addRow("negative first") << "-5 * 2,5"
+                                  << "miinus 5 kertaa 2,5";
+  QTest::addRow("colon dropped") << "Oikea vastaus: 16"
+                                 << "Oikea vastaus 16";
+  QTest::addRow("version") << "Nöpsä 1.7"
+                           << "Nöpsä 1 piste 7";
+  QTest::addRow("percent") << "Aika 40%"
+                           << "Aika 40 prosenttia";
+  QTest::addRow("a key name stays") << "Alt+J jatkaa"
+                                    << "Alt+J jatkaa";
+  QTest::addRow("hyphen in a word stays") << "Itse-määritelty"
+                                          << "Itse-määritelty";
+}
+
+// The screen keeps the program's symbols; a screen reader gets words.
+void RuudunlukijaTest::spokenSymbols() {
+  QFETCH(QString, naytetty);
+  QFETCH(QString, puhuttu);
+  QCOMPARE(Puhuttava(naytetty), puhuttu);
+}
+
+// The window is named by its task, heard before the focused "Sulje" as the
+// window opens; the answer box carries the task and the key that checks.
 void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
   // The picture draws colours until one differs from the one before.
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
@@ -286,9 +410,15 @@ void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
   auto* vastaus = K<TSpinKentta>(a_->alkeet, "VastausSE");
   auto* kysymys = K<QLabel>(a_->alkeet, "KysymysLabel");
   const auto tehtava = [&] { return Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava())); };
-  QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
+  const auto tarkista = [&] {
+    QCOMPARE(Liittyma(&a_->alkeet)->text(QAccessible::Name), Puhuttava(tehtava()));
+    QCOMPARE(vastaus->accessibleDescription(), Puhuttava(tehtava()) + " Alt+O tarkistaa.");
+    QCOMPARE(kuva->accessibleDescription(), Puhuttava(Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava()))));
+  };
+  QCOMPARE(QApplication::focusWidget(), K<QPushButton>(a_->alkeet, "SuljeButton"));
+  QCOMPARE(Liittyma(&a_->alkeet)->role(), QAccessible::Window);
   QVERIFY(tehtava().startsWith(kysymys->text() + " Kuvassa on "));
-  QCOMPARE(vastaus->accessibleDescription(), tehtava());
+  tarkista();
   tapahtumat.clear();
 
   // A wrong answer (0 never is right), then the right sum of the addition.
@@ -299,17 +429,15 @@ void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
     testi::Napsauta(K<QPushButton>(a_->alkeet, "OKButton"));
     const TPalaute palaute = TarkistaVastaus(edellinen, annettu);
     QCOMPARE(palaute.Oikein, oikein);
-    QCOMPARE(Kuulutukset(), QStringList{Utf8sta(palaute.Teksti) + " " + tehtava()});
-    QCOMPARE(vastaus->accessibleDescription(), tehtava());
-    QCOMPARE(kuva->accessibleDescription(), Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
+    QCOMPARE(Kuulutukset(), QStringList{Puhuttava(Utf8sta(palaute.Teksti) + " " + tehtava())});
+    tarkista();
     tapahtumat.clear();
   }
 }
 
-// Choosing another operation draws a task at once, but the screen reader is
-// then reading the chosen item: the new task is in the answer box and in the
-// picture's words, and told by no notification that would cut the reading.
-void RuudunlukijaTest::basicExercisesOperationChoiceCutsNoReading() {
+// Choosing another operation draws a task at once, and the new task is told
+// after the chosen item.
+void RuudunlukijaTest::basicExercisesOperationChoiceTellsTheNewTask() {
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
   NaytaAktiivisena(a_->alkeet);
   tapahtumat.clear();
@@ -317,11 +445,28 @@ void RuudunlukijaTest::basicExercisesOperationChoiceCutsNoReading() {
   kerto->setFocus();
   QTest::keyClick(kerto, Qt::Key_Space);
   QCOMPARE(a_->alkeet.Tehtava().AlkeetLaji, llKerto);
-  QCOMPARE(Kuulutukset(), QStringList{});
+  const QString tehtava = Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava()));
+  QCOMPARE(Kuulutukset(), QStringList{Puhuttava(tehtava)});
+  QVERIFY2(Kuulutukset().first().contains(" kertaa "), qPrintable(Kuulutukset().first()));
   QCOMPARE(K<QWidget>(a_->alkeet, "PaintBox1")->accessibleDescription(),
-           Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())));
-  QCOMPARE(K<TSpinKentta>(a_->alkeet, "VastausSE")->accessibleDescription(),
-           Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava())));
+           Puhuttava(Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava()))));
+}
+
+// Each window is a frame or a dialog of a name of its own, never the caption
+// that all windows share.
+void RuudunlukijaTest::windowsArePresentedAsWindows() {
+  QStringList nimet;
+  for (QWidget* ikkuna : a_->Ikkunat()) {
+    QAccessibleInterface* liittyma = Liittyma(ikkuna);
+    QVERIFY2(liittyma->role() == QAccessible::Window || liittyma->role() == QAccessible::Dialog,
+             qPrintable(ikkuna->objectName()));
+    nimet << liittyma->text(QAccessible::Name);
+  }
+  QCOMPARE(Liittyma(&a_->luku)->role(), QAccessible::Dialog);
+  QCOMPARE(Liittyma(&a_->luku)->text(QAccessible::Name), QString("Tehtävien määrä"));
+  QCOMPARE(Liittyma(&a_->tulokset)->text(QAccessible::Name), QString("Parhaat tulokset"));
+  QVERIFY2(!nimet.contains("Nöpsä 1.7"), qPrintable(nimet.join('|')));
+  QCOMPARE(a_->kysymys.windowTitle(), QString("Nöpsä 1.7"));
 }
 
 // A screen reader takes an accessible frame for a window of its own, and reads
@@ -353,7 +498,7 @@ void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
   TQtDialogit().Viesti("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.");
   QVERIFY(aktiivinen);
   QCOMPARE(rooli, QAccessible::AlertMessage);
-  QCOMPARE(tekstit.value(0), QString("Nöpsä 1.7"));
+  QCOMPARE(tekstit.value(0), QString("Nöpsä 1 piste 7"));
   QVERIFY2(tekstit.contains("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut."),
            qPrintable(tekstit.join('|')));
   QCOMPARE(fokus, QString("OK"));
@@ -378,9 +523,9 @@ void RuudunlukijaTest::nameQueryIsReadAsItOpens() {
   TQtDialogit().KysyNimi("Nöpsä");
   QVERIFY(aktiivinen);
   QCOMPARE(rooli, QAccessible::Dialog);
-  QCOMPARE(otsikko, QString("Nöpsä 1.7"));
+  QCOMPARE(otsikko, QString("Nöpsä 1 piste 7"));
   QCOMPARE(kentta, QString(NimiKyselynKentta));
-  QCOMPARE(nimio, QString("Pääsit parhaiden listalle, kirjoita nimesi:"));
+  QCOMPARE(nimio, QString("Pääsit parhaiden listalle, kirjoita nimesi"));
 }
 
 void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
@@ -392,6 +537,8 @@ void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
   QCOMPARE(liittyma->role(), QAccessible::SpinBox);
   QCOMPARE(liittyma->text(QAccessible::Name), QString("Montako tehtävää lasket?"));
   QCOMPARE(liittyma->valueInterface()->currentValue().toInt(), 10);
+  // Enter does nothing there: the field says which key goes on.
+  QCOMPARE(liittyma->text(QAccessible::Description), QString("Alt+J jatkaa"));
 }
 
 // Each row of the grid reads as the rank, the name and the points.
@@ -414,6 +561,25 @@ void RuudunlukijaTest::bestResultsReadByRow() {
   QCOMPARE(rivi(99), (QStringList{"100", "- - - - - - - - - - - - - - - - - - - -", "0"}));
   QCOMPARE(taulu->columnDescription(1), QString("Nimi:"));
   QCOMPARE(taulu->columnDescription(2), QString("Pisteet:"));
+}
+
+// A cell of the multiplication table is read with the row and column numbers
+// on screen: 3 × 3 is 9 at column 3 and row 3.
+void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
+  TKertoTaulu taulu(a_->ohjelma, a_->ikkunat);
+  QAccessibleInterface* ikkuna = Liittyma(&taulu);
+  QCOMPARE(ikkuna->text(QAccessible::Name), QString("Kertotaulu"));
+  QAccessibleInterface* ruudukko = Liittyma(K<QTableWidget>(taulu, "StringGrid1"));
+  QVERIFY(ruudukko->text(QAccessible::Name) != ikkuna->text(QAccessible::Name));
+  QAccessibleTableInterface* solut = ruudukko->tableInterface();
+  QVERIFY(solut);
+  for (int n : {1, 3, 9}) {
+    QAccessibleTableCellInterface* solu = solut->cellAt(n, n)->tableCellInterface();
+    QVERIFY(solu);
+    QCOMPARE(solut->cellAt(n, n)->text(QAccessible::Name), QString::number(n * n));
+    QCOMPARE(Otsake(solu->columnHeaderCells()), QString::number(n));
+    QCOMPARE(Otsake(solu->rowHeaderCells()), QString::number(n));
+  }
 }
 
 QTEST_MAIN(RuudunlukijaTest)

@@ -15,6 +15,8 @@
 #   koko_ohjelma.sh NOPSA tavat         Enter and Space on the focused button, and
 #                                       typing over the value a field shows
 #   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
+#   koko_ohjelma.sh NOPSA orca [LOG]    every activity heard through Orca; what was
+#                                        spoken, with its times, is written to LOG
 #
 # There is no window manager: Qt gives the focus to the window it activates
 # itself, and going back to the main window is done with xdotool windowfocus,
@@ -30,9 +32,10 @@ raja=${NOPSA_ODOTUS:-20}  # seconds for one condition
 # The screen reader's run brings a session bus of its own, on which the
 # accessibility bus starts when it is asked for: no desktop is needed around
 # it, and nothing of it outlives the run.
-if [ "$kulku" = ruudunlukija ] && [ -z "${NOPSA_OMA_VAYLA:-}" ]; then
+if { [ "$kulku" = ruudunlukija ] || [ "$kulku" = orca ]; } && [ -z "${NOPSA_OMA_VAYLA:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "missing: dbus-run-session" >&2; exit 1; }
-  NOPSA_OMA_VAYLA=1 exec timeout -k 5 160 dbus-run-session -- bash "$0" "$@"
+  NOPSA_OMA_VAYLA=1 exec timeout -k 5 "$([ "$kulku" = orca ] && echo 300 || echo 160)" \
+    dbus-run-session -- bash "$0" "$@"
 fi
 
 for tyokalu in Xvfb xdotool xprop xwininfo xwd; do
@@ -43,6 +46,7 @@ kansio=$(mktemp -d)
 xvfb_pid=""
 nopsa_pid=""
 kuuntelija_pid=""
+orca_pid=""
 xvfb_lukko="${TMPDIR:-/tmp}/nopsa-xvfb.lock"
 # Stops the X server and waits until it is gone. A server still shutting down
 # can remove the display's socket that a new one has just made, so servers
@@ -59,6 +63,7 @@ pysayta_xvfb() {
 lopeta() {
   exec 9>&-  # the start's hold on the lock, if the run ends before it let go
   if [ -n "$kuuntelija_pid" ]; then kill "$kuuntelija_pid" 2>/dev/null || true; fi
+  if [ -n "$orca_pid" ]; then kill "$orca_pid" 2>/dev/null || true; fi
   if [ -n "$nopsa_pid" ]; then kill "$nopsa_pid" 2>/dev/null || true; fi
   pysayta_xvfb
   if [ -n "${NOPSA_SAILYTA:-}" ]; then echo "kept: $kansio" >&2; else rm -rf "$kansio"; fi
@@ -715,17 +720,17 @@ ruudunlukija() {
   odota_fokus LaskuLajiForm
   nappaa alt+j
   odota_fokus KysymysForm
-  # The window opens on the answer box, which carries the first question. A
-  # frame between it and the window would be taken for a window of its own.
-  odota "the answer box with the first question" kuulee \
-    '^object:state-changed:focused\ttext\tVastaus:\t1\. Paljonko on 0 \+ 0 \?\tapplication/filler/panel$'
+  # The window, named by its first question, opens on the answer box. A frame
+  # between the box and the window would be taken for a window of its own.
+  odota "the answer box" kuulee \
+    '^object:state-changed:focused\ttext\tVastaus\tEnter tarkistaa\tapplication/frame/panel$'
   nappaa ctrl+a 0 Return
   odota "the mark and the next question" kuulee \
-    '^object:state-changed:showing\tnotification\tOikein\. Pisteet yhteensä: 1\. 2\. Paljonko on \d+ \+ \d+ \?\t'
+    '^object:state-changed:showing\tnotification\t\d+ plus \d+\? Oikein\. Pisteet 1\.\t'
   # No key now: after ten seconds the clock checks the answer 999 by itself.
   nappaa ctrl+a 9 9 9
   odota "the clock's check" kuulee \
-    '^object:state-changed:showing\tnotification\tVäärin\. Oikea vastaus: \d+\. Pisteet yhteensä: 1\. Vastasit jo kaikkiin kysymyksiin\.\t'
+    '^object:state-changed:showing\tnotification\tVäärin, oikea vastaus \d+\. Vastasit jo kaikkiin kysymyksiin\. Pisteet 1\. Enter aloittaa sarjan uudelleen\.\t'
   # The point reaches the list; the name is refused.
   odota_laatikko >/dev/null
   nappaa Escape
@@ -739,7 +744,210 @@ ruudunlukija() {
   echo "heard: $(grep $'\tnotification\t' "$kuultu" | cut -f3 | tr '\n' '|')"
 }
 
+# --- Orca --------------------------------------------------------------------
+# Orca 43 in Finnish at its default rate, with speech-dispatcher, whose generic
+# module gives each message to orca_puhuja.sh: espeak-ng renders it and it
+# lasts as long as its sound would, so a message cut by the next one is cut
+# where a voice would be. The listener writes, with times, what the program
+# showed the screen reader; the puhe log what was spoken.
+orcan_ymparisto() {
+  export HOME="$kansio/koti" XDG_CONFIG_HOME="$kansio/koti/.config"
+  export XDG_DATA_HOME="$kansio/koti/.local/share" XDG_RUNTIME_DIR="$kansio/ajo"
+  # The speech's sound files too stay in the run's folder, also those of a
+  # message whose player speech-dispatcher kills.
+  export TMPDIR="$kansio/tmp"
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  # A Finnish locale of the run's own, so that Orca speaks Finnish.
+  mkdir -p "$kansio/kieli"
+  localedef -i fi_FI -f UTF-8 "$kansio/kieli/fi_FI.UTF-8" 2>/dev/null ||
+    [ -d "$kansio/kieli/fi_FI.UTF-8" ] || virhe "no Finnish locale (package locales)"
+  export LOCPATH="$kansio/kieli" LANG=fi_FI.UTF-8 LANGUAGE=fi
+  local puhuja
+  puhuja=$(realpath "$(dirname "$0")/orca_puhuja.sh")
+  # speech-dispatcher's own settings with the one module; rate 0 (Orca's
+  # default) is espeak-ng's normal rate of its module, 170 words a minute.
+  sed -e '/^ *Include/d' /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  cat >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "puhuja" "sd_generic" "puhuja.conf"
+DefaultModule puhuja
+DefaultLanguage "fi"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/puhuja.conf" <<CONF
+GenericExecuteSynth "printf %s \'\$DATA\' | $puhuja $puhe \$RATE"
+GenericLanguage "fi" "fi" "utf-8"
+AddVoice "fi" "MALE1" "fi"
+DefaultVoice "fi"
+GenericRateAdd 170
+GenericRateMultiply 100
+GenericRateForceInteger 1
+CONF
+}
+
+puhuttu() { grep -qP -- "$1" "$puhe"; }
+# The last question spoken, as bc reckons it: "3 plus 4?" -> "3 + 4".
+viimeinen_kysymys() {
+  grep -oP '^alku\t[^\t]*\t[^\t]*\t\K.*\?' "$puhe" | tail -n 1 | grep -oP '[-0-9,][-0-9, a-z]*(?=\?)' |
+    sed -e 's/miinus /-/g; s/ plus / + /g; s/ kertaa / * /g; s/ jaettuna / \/ /g; s/,/./g'
+}
+oikea_vastaus() {
+  local lauseke
+  lauseke=$(viimeinen_kysymys)
+  echo "scale=1; $lauseke" | bc | sed -e 's/\.0$//; s/\./,/'
+}
+# Waits until what is spoken stops for a moment, as a pupil waits for the
+# question's end, then answers it right.
+kuuntele() {
+  local rivit=-1
+  while [ "$rivit" != "$(wc -l <"$puhe")" ] || [ "$(tail -n 1 "$puhe" | cut -f1)" = alku ]; do
+    rivit=$(wc -l <"$puhe")
+    sleep 0.7
+  done
+}
+# The pupil answers with a short pause before Enter (NOPSA_ORCA_TAUKO seconds,
+# 0.3 by default), and the run waits until the check has been told.
+vastaa_oikein() {
+  kuuntele
+  xdotool type --delay 60 "$(oikea_vastaus)"
+  sleep "${NOPSA_ORCA_TAUKO:-0.3}"
+  local ennen
+  ennen=$(ilmoituksia)
+  merkitse "vastaus"
+  nappaa Return
+  odota_ilmoitusta "$ennen"
+}
+ilmoituksia() { grep -c $'\tnotification\t' "$kuultu" || true; }
+enemman_ilmoituksia() { [ "$(ilmoituksia)" -gt "$1" ]; }
+# Waits until the program has told more than $1 notifications.
+odota_ilmoitusta() {
+  local raja=30
+  odota "a notification" enemman_ilmoituksia "$1"
+}
+merkitse() { printf 'teko\t%s\t%s\n' "$(date +%s.%N)" "$1" >>"$puhe"; }
+
+# From a set-up window, once what it says is heard, into the question window.
+kysymysikkunaan() {
+  kuuntele
+  merkitse "kysymysikkuna"
+  nappaa alt+j
+  odota_fokus KysymysForm
+}
+
+# Waits until the clock has checked a task by itself.
+kellon_tarkistus() {
+  merkitse "kello"
+  odota_ilmoitusta "$(ilmoituksia)"
+}
+
+# A competition series' end whose points reach the list: the name is refused.
+nimi_kieltaen() {
+  local kysely
+  kysely=$(odota_laatikko)
+  kuuntele
+  nappaa Escape
+  paaikkunaan
+}
+
+# The TV series: three right answers, then the clock's check.
+orca_TV() {
+  merkitse "TV"
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  kysymysikkunaan
+  local i
+  for i in 1 2 3; do vastaa_oikein; done
+  kellon_tarkistus
+  nimi_kieltaen
+}
+
+# The IM series of 5 tasks, with the clock at 15 seconds: the clock's box is
+# seven steps back from the chosen operation, the seconds one step on. After
+# three right answers the clock checks the fourth task by itself, and a key
+# pressed just then, meant for the question it took away, answers nothing.
+orca_IM() {
+  merkitse "IM"
+  nappaa alt+i
+  odota_fokus LaskuForm
+  nappaa shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space Tab ctrl+a 1 5
+  nappaa alt+j
+  odota_fokus LukuForm
+  nappaa ctrl+a 5
+  kysymysikkunaan
+  local i
+  for i in 1 2 3; do vastaa_oikein; done
+  kellon_tarkistus
+  merkitse "Enter kellon jälkeen"
+  nappaa 1 Return
+  vastaa_oikein
+  nimi_kieltaen
+}
+
+orca_kertotaulu() {
+  merkitse "kertotaulu"
+  nappaa alt+k
+  odota_fokus KertoTauluForm
+  kysymysikkunaan
+  local i
+  for i in 1 2; do vastaa_oikein; done
+  kuuntele
+  paaikkunaan
+}
+
+# The basic exercises open on "Sulje"; two Tabs reach the operation, whose
+# change by an arrow tells the new task, and one more the answer box, where
+# Enter does nothing and Alt+O checks.
+orca_alkeet() {
+  merkitse "alkeet"
+  nappaa alt+a
+  odota_fokus AlkeetForm
+  kuuntele
+  merkitse "laskulaji"
+  nappaa Tab Tab Down
+  kuuntele
+  nappaa Tab
+  kuuntele
+  xdotool type --delay 60 "$(oikea_vastaus)"
+  sleep "${NOPSA_ORCA_TAUKO:-0.3}"
+  merkitse "vastaus"
+  nappaa alt+o
+  kuuntele
+  paaikkunaan
+}
+
+orca() {
+  kuultu="$kansio/kuultu.txt"
+  puhe="${kohta:-$kansio/puhe.txt}"
+  : >"$puhe"
+  for tyokalu in orca speech-dispatcher espeak-ng bc; do
+    command -v "$tyokalu" >/dev/null || virhe "missing: $tyokalu"
+  done
+  orcan_ymparisto
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+    >/dev/null || virhe "no accessibility bus"
+  /usr/bin/python3 "$(dirname "$0")/kuuntelija.py" "$kuultu" 290 ajat &
+  kuuntelija_pid=$!
+  odota "the listener to start" grep -qsx READY "$kuultu"
+  /usr/bin/orca --replace ${NOPSA_ORCA_DEBUG:+--debug-file="$NOPSA_ORCA_DEBUG"} >"$kansio/orca.log" 2>&1 &
+  orca_pid=$!
+  odota "Orca to speak" puhuttu '^alku'
+  sleep 2
+
+  kaynnista_oletuslistoin
+  # Orca, once it has started, reads the main window.
+  odota "Orca to read the main window" puhuttu '^alku\t.*Nöpsä 1 piste 7'
+  local osa
+  for osa in ${NOPSA_ORCA_OSAT:-TV IM kertotaulu alkeet}; do "orca_$osa"; done
+  nappaa alt+s
+  odota_loppu
+  kill "$orca_pid" 2>/dev/null || true
+  grep -P '^(object|\d)' "$kuultu" | grep -P '\t(notification|text|spin button|push button)\t' >>"$puhe" || true
+  cat "$puhe"
+}
+
 case "$kulku" in
-  kilpasarjat | toiminnot | tavat | ruudunlukija | lopetus | naytto_katoaa | kaksi_kopiota | sarja_pysyy) "$kulku" ;;
+  kilpasarjat | toiminnot | tavat | ruudunlukija | orca | lopetus | naytto_katoaa | kaksi_kopiota | sarja_pysyy) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac

@@ -3,11 +3,13 @@
 event a line: the event, the role, the name and the description of its
 object, and the roles of the object's ancestors from the application down
 (as "application/filler/panel"), separated by tabs. Ends by itself after the
-given seconds.
+given seconds. With "ajat", each line begins with the time it was seen, in
+seconds since the epoch.
 
-    kuuntelija.py FILE SECONDS
+    kuuntelija.py FILE SECONDS [ajat]
 """
 import sys
+import time
 
 import gi
 
@@ -22,6 +24,7 @@ MUUT = ["object:property-change:accessible-name", "object:property-change:access
 
 def main():
     polku, sekunnit = sys.argv[1], int(sys.argv[2])
+    ajat = sys.argv[3:] == ["ajat"]
     tiedosto = open(polku, "w", encoding="utf-8", buffering=1)
 
     def kirjaa(tapahtuma):
@@ -39,6 +42,8 @@ def main():
         except GLib.Error:
             return  # gone before it could be asked
         rivi = "\t".join([tapahtuma.type] + [k.replace("\n", " ") for k in kentat])
+        if ajat:
+            rivi = "%.6f\t%s" % (time.time(), rivi)
         tiedosto.write(rivi + "\n")
 
     kuuntelija = Atspi.EventListener.new(kirjaa)
