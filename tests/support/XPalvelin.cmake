@@ -4,8 +4,9 @@
 #   nopsa_x_server_fixture()
 #       Adds the tests x_palvelin_alku (FIXTURES_SETUP xvfb) and
 #       x_palvelin_loppu (FIXTURES_CLEANUP xvfb): tests/support/xvfb.sh start
-#       and stop with DIR = ${PROJECT_BINARY_DIR}/xvfb. A second call in the
-#       same tree adds nothing.
+#       and stop with DIR = ${PROJECT_BINARY_DIR}/xvfb, and the check of the
+#       script itself, x_palvelin_varattu_numero. A second call in the same
+#       tree adds nothing.
 #   nopsa_x_test(NAME name COMMAND command [arg...] [ENVIRONMENT var=value...]
 #                [TIMEOUT seconds])
 #       add_test(NAME name COMMAND ...) that runs with that server:
@@ -19,8 +20,6 @@
 #
 # A test that needs a server of its own (one that it stops) runs
 # `xvfb.sh start|stop` itself with a folder of its own.
-set(NOPSA_XVFB ${CMAKE_CURRENT_LIST_DIR}/xvfb.sh)
-
 function(nopsa_x_server_fixture)
   get_property(lisatty GLOBAL PROPERTY nopsa_x_palvelin_lisatty)
   if(lisatty)
@@ -28,12 +27,16 @@ function(nopsa_x_server_fixture)
   endif()
   set_property(GLOBAL PROPERTY nopsa_x_palvelin_lisatty TRUE)
   set(kansio ${PROJECT_BINARY_DIR}/xvfb)
-  add_test(NAME x_palvelin_alku COMMAND bash ${NOPSA_XVFB} start ${kansio})
-  add_test(NAME x_palvelin_loppu COMMAND bash ${NOPSA_XVFB} stop ${kansio})
+  set(xvfb ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/xvfb.sh)
+  add_test(NAME x_palvelin_alku COMMAND bash ${xvfb} start ${kansio})
+  add_test(NAME x_palvelin_loppu COMMAND bash ${xvfb} stop ${kansio})
   set_tests_properties(x_palvelin_alku PROPERTIES FIXTURES_SETUP xvfb TIMEOUT 30
                                                   LABELS koko_ohjelma)
   set_tests_properties(x_palvelin_loppu PROPERTIES FIXTURES_CLEANUP xvfb TIMEOUT 30
                                                    LABELS koko_ohjelma)
+  add_test(NAME x_palvelin_varattu_numero
+           COMMAND bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/xvfb_varattu.sh ${PROJECT_BINARY_DIR}/xvfb_varattu)
+  set_tests_properties(x_palvelin_varattu_numero PROPERTIES TIMEOUT 30 LABELS koko_ohjelma)
 endfunction()
 
 function(nopsa_x_test)

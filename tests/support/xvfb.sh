@@ -28,8 +28,8 @@ aloita() {
   done
   # A server left by a run that was killed is stopped first.
   [ ! -e "$kansio/pid" ] || lopeta
-  mkdir -p "$kansio"
-  chmod 700 "$kansio"
+  mkdir -p -m 700 "$kansio"
+  chmod 700 "$kansio"  # also when it was there
   rm -f "$kansio/naytto" "$kansio/xauth" "$kansio/loki"
   # The server reads its cookies at start, whatever display they are written
   # for; the client's entry for the display it takes is added below.
