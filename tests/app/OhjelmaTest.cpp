@@ -570,6 +570,71 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(ajo.ohjelma.Tila.Sarja, srTV);
   }
 
+  // The routes a user without a mouse takes from the main window to each
+  // activity: every key goes to the control with the focus, each window of the
+  // route comes up active, and the last keys answer the first task there: the
+  // window tells the next task, or its mark.
+  void nappaimistonReitit_data() {
+    QTest::addColumn<QStringList>("reitti");  // keys, and "=window" for the active window
+    QTest::addColumn<QString>("merkinta");    // window:label that the answer changes
+    QTest::addColumn<int>("laji");            // of the series then, 0 for no series
+    QTest::addColumn<int>("tehtavia");        // of the series then, 0 for unchecked
+
+    // The focus starts on "Sulje"; three Tabs reach the answer field.
+    QTest::addRow("alkeet") << QStringList{"Alt+A", "=AlkeetForm", "Tab", "Tab",
+                                           "Tab",   "Ctrl+A",      "0",   "Alt+O"}
+                            << "AlkeetForm:OikeinLabel" << 0 << 0;
+    // The first settings: table 1, factors up to 1.
+    QTest::addRow("kertotaulu") << QStringList{"Alt+K",        "=KertoTauluForm", "Alt+J",
+                                               "=KysymysForm", "Ctrl+A",          "1",
+                                               "Return"}
+                                << "KysymysForm:KysymysLabel" << int(llKerto) << 0;
+    QTest::addRow("TV") << QStringList{"Alt+T", "=LaskuLajiForm", "Alt+J", "=KysymysForm", "Ctrl+A",
+                                       "0",     "Return"}
+                        << "KysymysForm:KysymysLabel" << int(llYhteen) << 0;
+    // The operation chosen by an arrow in the settings window, the task
+    // count typed over the one shown.
+    QTest::addRow("IM") << QStringList{"Alt+I",  "=LaskuForm", "Down",  "Alt+J", "=LukuForm",
+                                       "Ctrl+A", "2",          "0",     "Alt+J", "=KysymysForm",
+                                       "Ctrl+A", "0",          "Return"}
+                        << "KysymysForm:KysymysLabel" << int(llVahennys) << 20;
+  }
+
+  void nappaimistonReitit() {
+    QFETCH(QStringList, reitti);
+    QFETCH(QString, merkinta);
+    QFETCH(int, laji);
+    QFETCH(int, tehtavia);
+    TAjo ajo;
+    ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+    ajo.LuoIkkunat(sovellus_);
+    ajo.ikkunat.MainForm->Nayta();
+    QVERIFY(QTest::qWaitForWindowActive(ajo.ikkunat.MainForm));
+    QWidget* ikkuna = Ikkuna(merkinta.section(u':', 0, 0).toLatin1().constData());
+    auto* muuttuva = Ohjain<QLabel>(ikkuna, merkinta.section(u':', 1).toLatin1().constData());
+    QVERIFY(muuttuva);
+    const QString alussa = muuttuva->text();
+
+    for (const QString& askel : reitti) {
+      if (askel.startsWith(u'=')) {
+        QTRY_VERIFY2(QApplication::activeWindow() &&
+                         QApplication::activeWindow()->windowRole() == askel.mid(1),
+                     qPrintable(askel));
+        continue;
+      }
+      QWidget* fokus = QApplication::focusWidget();
+      QVERIFY2(fokus, qPrintable("no focus for " + askel));
+      const QKeyCombination nappain = QKeySequence(askel)[0];
+      QTest::keyClick(fokus, nappain.key(), nappain.keyboardModifiers());
+    }
+    // A button chosen by its access key shows itself pressed a moment first.
+    QTRY_VERIFY(muuttuva->text() != alussa);
+    QVERIFY(!Ohjain<QLabel>(ikkuna, "OikeinLabel")->text().isEmpty());
+    if (laji) QCOMPARE(int(ajo.ikkunat.KysymysForm->SarjanTila().LaskuLaji), laji);
+    if (tehtavia) QCOMPARE(int(ajo.ikkunat.KysymysForm->SarjanTila().TehtavienMaara), tehtavia);
+    QVERIFY2(sovellus_.virheet.isEmpty(), qPrintable(sovellus_.virheet.join(u'|')));
+  }
+
   void tietojaValikostaVainNostaaNakyvan() {
     TAjo ajo;
     ajo.LuoIkkunat(sovellus_);
