@@ -210,9 +210,8 @@ void TallennaBench(benchmark::State& state) {
 void LueListaBench(benchmark::State& state) {
   TAjo ajo;
   const auto tiedosto = ajo.ohjelma.ListaKansio / IMTiedosto;
-  std::string tavut;
-  Mittaa(state, EiMitaan,
-         [&] { benchmark::DoNotOptimize(LueTiedosto(tiedosto, tavut, ListanSuurinKoko)); });
+  TLista lista;
+  Mittaa(state, EiMitaan, [&] { benchmark::DoNotOptimize(LueLista(tiedosto, lista)); });
 }
 
 TLista OletusLista() {

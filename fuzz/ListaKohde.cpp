@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using TRikki = std::optional<std::string>;
 
-constexpr std::size_t ListanRiveja = 200;
 constexpr std::size_t NimikentanPituus = 25;
 
 struct TKoe {
@@ -101,6 +100,18 @@ std::string LajinMerkki(TLaskuLaji laji) {
   }
 }
 
+// The list that a file of these lines reads as: its first 200 lines, and a
+// line over its bound, cut to it, is the last one.
+TLista Luettava(const TLista& rivit) {
+  TLista luettava;
+  for (const std::string& rivi : rivit) {
+    if (luettava.size() == ListanRiveja) break;
+    luettava.push_back(rivi.substr(0, RivinSuurinPituus));
+    if (rivi.size() > RivinSuurinPituus) break;
+  }
+  return luettava;
+}
+
 class TAjo {
  public:
   TAjo(std::string_view tavut, const fs::path& kansio)
@@ -111,7 +122,7 @@ class TAjo {
         toinen_(koe_.TV ? IMTiedosto : TVTiedosto),
         lista_(koe_.TV ? tila_.TVParhaat : tila_.IMParhaat),
         muuttunut_(koe_.TV ? tila_.TVParhaatMuuttunut : tila_.IMParhaatMuuttunut),
-        rivit_(JaaRiveiksi(tavut)) {}
+        rivit_(koe_.Levylle ? Luettava(JaaRiveiksi(tavut)) : JaaRiveiksi(tavut)) {}
 
   TRikki Aja() {
     if (TRikki rikki = Lataa()) return rikki;
@@ -122,7 +133,8 @@ class TAjo {
   }
 
  private:
-  // Through the files, the other list's file is missing and is rebuilt.
+  // Through the files, the other list's file is missing and is rebuilt; only
+  // the start of a long file is read.
   TRikki Lataa() {
     if (!koe_.Levylle) {
       lista_ = rivit_;
@@ -211,9 +223,8 @@ class TAjo {
     if (testi::LueTavut(polku) != (kirjoitetaan ? ListanTavut(muistissa) : std::string(tavut_)))
       return kirjoitetaan ? "the file written is not the bytes of the list"
                           : "a list that did not change was written";
-    std::string luettu;
-    if (LueTiedosto(polku, luettu, ListanSuurinKoko) != ltLuettu ||
-        JaaRiveiksi(luettu) != muistissa)
+    TLista luettu;
+    if (LueLista(polku, luettu) != ltLuettu || luettu != Luettava(muistissa))
       return "the file read back is not the list in memory line for line";
     if (testi::Nimet(kansio_) !=
         std::set<std::string>{std::string(IMTiedosto), std::string(TVTiedosto)})

@@ -1,7 +1,10 @@
 #include "engine/Parhaat.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Numerot.h"
 
@@ -23,7 +26,7 @@ constexpr TListanKuvaus TVLista{&THarjoitusTila::TVParhaat, &THarjoitusTila::TVP
                                 &THarjoitusTila::TVLevylla, TVTiedosto};
 
 constexpr int Merkintoja = 100;
-constexpr std::size_t ListanRiveja = 2 * Merkintoja;
+static_assert(ListanRiveja == 2 * Merkintoja);
 constexpr std::size_t NimikentanPituus = 25;
 constexpr std::string_view OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view OletusPisteet = "0";
@@ -67,6 +70,12 @@ std::string IlmanOhjausmerkkeja(std::string nimi) {
   return nimi;
 }
 
+// What this run knows of a list's file, in the form that the end's read of the
+// file is compared in: the bytes of the list that a read of it gives. A list
+// longer than a read takes (a short file completed with the default entries)
+// is known by the lines that a read of it will find.
+std::string Luettuna(const TLista& lista);
+
 void OletusParhaat(THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
   TLista& lista = tila.*kuvaus.Lista;
   for (int i = 0; i < Merkintoja; ++i) {
@@ -82,24 +91,22 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   TListanTiedosto& levylla = tila.*kuvaus.Levylla;
   levylla = {};
   const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
-  std::string tavut;
-  switch (LueTiedosto(tiedosto, tavut, ListanSuurinKoko)) {
+  switch (LueLista(tiedosto, lista)) {
     case ltLuettu:
-      lista = JaaRiveiksi(tavut);
-      levylla.Tavut = std::move(tavut);
+      levylla.Tavut = Luettuna(lista);
       break;
     case ltEiAukea:
       lista.clear();
       dialogit.Viesti(KadonnutAlussa(kuvaus));
       OletusParhaat(tila, kuvaus);
       if (KirjoitaLista(tiedosto, lista))
-        levylla.Tavut = ListanTavut(lista);
+        levylla.Tavut = Luettuna(lista);
       else
         dialogit.Viesti(TallennusEpaonnistui(kuvaus));
       break;
     case ltLukuvirhe:
-      // The file is there but unreadable now, or too large to be a list; writing the default list
-      // over it could destroy results that a later start could still read.
+      // The file is there but unreadable now; writing the default list over it could destroy
+      // results that a later start could still read.
       lista.clear();
       dialogit.Viesti(KadonnutAlussa(kuvaus));
       OletusParhaat(tila, kuvaus);
@@ -141,17 +148,17 @@ bool OnKelvollinenLista(const TLista& lista) {
 
 // The list to write at the end: this run's own, unless the file holds another
 // readable list than the one this run knew; then that list with this run's
-// entries put in, each as recording would have put it there.
+// entries put in, each as recording would have put it there. The file is read
+// as at the start, and what this run knew of it is in the same form, the bytes
+// of the lines read, so that only a change to the list counts.
 TLista Kirjoitettava(const THarjoitusTila& tila, const TListanKuvaus& kuvaus,
                      const std::filesystem::path& tiedosto) {
   const TLista& oma = tila.*kuvaus.Lista;
   const TListanTiedosto& tunnettu = tila.*kuvaus.Levylla;
-  std::string tavut;
-  if (!tunnettu.Tavut || LueTiedosto(tiedosto, tavut, ListanSuurinKoko) != ltLuettu ||
-      tavut == *tunnettu.Tavut)
+  TLista levylla;
+  if (!tunnettu.Tavut || LueLista(tiedosto, levylla) != ltLuettu ||
+      ListanTavut(levylla) == *tunnettu.Tavut || !OnKelvollinenLista(levylla))
     return oma;
-  TLista levylla = JaaRiveiksi(tavut);
-  if (!OnKelvollinenLista(levylla)) return oma;
   for (std::size_t i = 0; i + 1 < tunnettu.Kirjatut.size(); i += 2) {
     const std::string& pisterivi = tunnettu.Kirjatut[i + 1];
     if (const int sija = Sija(levylla, TekstiKokonaisluvuksi(pisterivi)))
@@ -170,25 +177,26 @@ void VaadiKaytossa(const THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
 
 // A changed list is written and kept; false if the write failed.
 bool KirjoitaMuuttunut(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
-                       const std::filesystem::path& kansio, std::chrono::milliseconds lukonOdotus) {
+                       const std::filesystem::path& kansio, std::chrono::milliseconds lukonOdotus,
+                       const TKello& kello) {
   if (!(tila.*kuvaus.Muuttunut)) return true;
   const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
   // Held from the read to the rename: another copy ending at the same moment
   // reads the file only after this one has written it.
-  const TLukko lukko(tiedosto, lukonOdotus);
+  const TLukko lukko(tiedosto, lukonOdotus, kello);
   const TLista lista = Kirjoitettava(tila, kuvaus, tiedosto);
   if (!KirjoitaLista(tiedosto, lista)) return false;
   // What the file holds now is this run's list, its entries in it.
   tila.*kuvaus.Lista = lista;
-  tila.*kuvaus.Levylla = {ListanTavut(lista), {}};
+  tila.*kuvaus.Levylla = {Luettuna(lista), {}};
   tila.*kuvaus.Muuttunut = false;
   return true;
 }
 
 void TallennaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
                    const std::filesystem::path& kansio, TDialogit& dialogit,
-                   std::chrono::milliseconds lukonOdotus, bool vapautetaan) {
-  if (!KirjoitaMuuttunut(tila, kuvaus, kansio, lukonOdotus))
+                   std::chrono::milliseconds lukonOdotus, const TKello& kello, bool vapautetaan) {
+  if (!KirjoitaMuuttunut(tila, kuvaus, kansio, lukonOdotus, kello))
     dialogit.Viesti(TallennusEpaonnistui(kuvaus));
   if (!vapautetaan) return;
   TLista().swap(tila.*kuvaus.Lista);
@@ -227,20 +235,94 @@ void KirjaaListaan(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const TSar
                   ".");
 }
 
+// Splits bytes into lines as they come, a piece at a time, and takes no more
+// once it has as many lines as it may, or a line longer than it may be (which
+// keeps its beginning).
+class TRivinJakaja {
+ public:
+  TRivinJakaja(std::size_t riveja, std::size_t pituus) : riveja_(riveja), pituus_(pituus) {}
+
+  // Takes the next piece; false once no more bytes are wanted.
+  bool Lisaa(std::string_view pala);
+  // The lines; a last line without a line end is a line too.
+  TLista Rivit() && {
+    if (kesken_) PaataRivi();
+    return std::move(rivit_);
+  }
+
+ private:
+  void PaataRivi() {
+    rivit_.push_back(std::exchange(rivi_, {}));
+    kesken_ = false;
+    valmis_ = valmis_ || rivit_.size() >= riveja_;
+  }
+
+  std::size_t riveja_;
+  std::size_t pituus_;
+  TLista rivit_;
+  std::string rivi_;
+  bool kesken_ = false;     // rivi_ has bytes of a line not yet ended
+  bool crJalkeen_ = false;  // the last line ended in CR: an LF next belongs to it
+  bool valmis_ = false;
+};
+
+bool TRivinJakaja::Lisaa(std::string_view pala) {
+  static constexpr std::string_view Erottimet("\r\n\0", 3);
+  std::size_t i = 0;
+  while (i < pala.size() && !valmis_) {
+    if (std::exchange(crJalkeen_, false) && pala[i] == '\n') {
+      ++i;
+      continue;
+    }
+    const std::size_t loppu = std::min(pala.find_first_of(Erottimet, i), pala.size());
+    const std::size_t tilaa = pituus_ - rivi_.size();
+    if (loppu - i > tilaa) {
+      rivi_.append(pala.substr(i, tilaa));
+      PaataRivi();
+      valmis_ = true;
+      break;
+    }
+    rivi_.append(pala.substr(i, loppu - i));
+    kesken_ = kesken_ || loppu > i;
+    i = loppu;
+    if (i == pala.size()) break;
+    // A byte 0 ends the text.
+    if (pala[i] == '\0') {
+      valmis_ = true;
+      break;
+    }
+    crJalkeen_ = pala[i] == '\r';
+    PaataRivi();
+    ++i;
+  }
+  return !valmis_;
+}
+
+std::string Luettuna(const TLista& lista) {
+  if (lista.size() <= ListanRiveja &&
+      std::all_of(lista.begin(), lista.end(),
+                  [](const std::string& rivi) { return rivi.size() <= RivinSuurinPituus; }))
+    return ListanTavut(lista);
+  TRivinJakaja jakaja(ListanRiveja, RivinSuurinPituus);
+  jakaja.Lisaa(ListanTavut(lista));
+  return ListanTavut(std::move(jakaja).Rivit());
+}
+
 }  // namespace
 
 TLista JaaRiveiksi(std::string_view tavut) {
-  tavut = tavut.substr(0, tavut.find('\0'));
-  TLista rivit;
-  std::size_t alku = 0;
-  for (std::size_t i = 0; i < tavut.size(); ++i) {
-    if (tavut[i] != '\r' && tavut[i] != '\n') continue;
-    rivit.emplace_back(tavut.substr(alku, i - alku));
-    if (tavut[i] == '\r' && i + 1 < tavut.size() && tavut[i + 1] == '\n') ++i;
-    alku = i + 1;
-  }
-  if (alku < tavut.size()) rivit.emplace_back(tavut.substr(alku));
-  return rivit;
+  constexpr std::size_t Rajaton = std::numeric_limits<std::size_t>::max();
+  TRivinJakaja jakaja(Rajaton, Rajaton);
+  jakaja.Lisaa(tavut);
+  return std::move(jakaja).Rivit();
+}
+
+TLukuTulos LueLista(const std::filesystem::path& tiedosto, TLista& lista) {
+  TRivinJakaja jakaja(ListanRiveja, RivinSuurinPituus);
+  const TLukuTulos tulos =
+      LueTiedosto(tiedosto, [&](std::string_view pala) { return jakaja.Lisaa(pala); });
+  lista = tulos == ltLuettu ? std::move(jakaja).Rivit() : TLista{};
+  return tulos;
 }
 
 std::string ListanTavut(const TLista& lista) {
@@ -263,15 +345,16 @@ void LataaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDi
 }
 
 void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
-                     std::chrono::milliseconds lukonOdotus) {
-  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, true);
-  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, true);
+                     std::chrono::milliseconds lukonOdotus, const TKello& kello) {
+  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, kello, true);
+  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, kello, true);
 }
 
 void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansio,
-                        TDialogit& dialogit, std::chrono::milliseconds lukonOdotus) {
-  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, false);
-  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, false);
+                        TDialogit& dialogit, std::chrono::milliseconds lukonOdotus,
+                        const TKello& kello) {
+  TallennaLista(tila, IMLista, kansio, dialogit, lukonOdotus, kello, false);
+  TallennaLista(tila, TVLista, kansio, dialogit, lukonOdotus, kello, false);
 }
 
 void OletusIMParhaat(THarjoitusTila& tila) {

@@ -18,13 +18,19 @@ namespace nopsa {
 inline constexpr std::string_view IMTiedosto = "LaskuA.dat";
 inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
 
-// The largest file that can be a list this program wrote. A list it writes is
-// 200 lines of at most 41 bytes, under 5 KB; the lines of a foreign or edited
-// file are written back as they are, so the limit leaves room for far longer
-// ones. A larger file is treated as an unreadable one, at the start and at the
-// end's read: loading it whole would cost the start seconds and its size in
-// memory, and a file of some gigabytes would end the program at every start.
-inline constexpr std::uintmax_t ListanSuurinKoko = 1024 * 1024;
+// How much of a list file is read: its first 200 lines, the 100 entries that
+// the program shows and scans, each line at most RivinSuurinPituus bytes. So a
+// file of any size, a list followed by thousands of lines or a file of some
+// gigabytes, starts as quickly and in as little memory as a list. The lines
+// past the first 200 are no part of the list: a file whose list does not change
+// keeps them, since it is not written, and a list that changes is written as
+// the lines it holds. A line longer than its bound ends the reading: it keeps
+// its beginning, and what follows it in the file is no part of the list either,
+// since no list line is anywhere near that long. A list the program writes has
+// lines of at most 41 bytes; the bound leaves room for the longer lines of an
+// edited file, which are written back as they are.
+inline constexpr std::size_t ListanRiveja = 200;
+inline constexpr std::size_t RivinSuurinPituus = 4096;
 
 // Loads both lists from the folder (the program's own); a file that cannot be
 // opened is rebuilt as the default list and written at once, with a message.
@@ -43,14 +49,16 @@ inline constexpr std::chrono::milliseconds ListanLukonOdotus{3000};
 // copy ending meanwhile does not wait for the message to be read. A released
 // list refuses recording and showing, and is not written again.
 void TallennaParhaat(THarjoitusTila& tila, const std::filesystem::path& kansio, TDialogit& dialogit,
-                     std::chrono::milliseconds lukonOdotus = ListanLukonOdotus);
+                     std::chrono::milliseconds lukonOdotus = ListanLukonOdotus,
+                     const TKello& kello = TKello::Jarjestelman());
 
 // The same write, but both lists are kept and the run goes on: the desktop
 // asks for it when it saves its session, which may or may not end it. A list
 // written here is written at the end again only if it changes once more.
 void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansio,
                         TDialogit& dialogit,
-                        std::chrono::milliseconds lukonOdotus = ListanLukonOdotus);
+                        std::chrono::milliseconds lukonOdotus = ListanLukonOdotus,
+                        const TKello& kello = TKello::Jarjestelman());
 
 // Append the 100 default entries and set the list's changed flag.
 void OletusIMParhaat(THarjoitusTila& tila);
@@ -94,6 +102,10 @@ std::string_view SolunOsa(std::string_view rivi);
 // ends the text; a last line without a line end is still a line; no bytes give
 // no lines.
 TLista JaaRiveiksi(std::string_view tavut);
+
+// Reads the list of a file, as much of it as ListanRiveja and RivinSuurinPituus
+// say, split as JaaRiveiksi splits.
+TLukuTulos LueLista(const std::filesystem::path& tiedosto, TLista& lista);
 
 // The bytes of a list file: every line followed by CR LF, the last one too.
 std::string ListanTavut(const TLista& lista);

@@ -1,51 +1,99 @@
-// The file work of the best lists: reading a file whole, replacing it so that
-// it is never left half-written, and an advisory lock that keeps two copies of
-// the program from writing the same list at the same moment. One implementation
-// per system: TiedostotPosix.cpp and TiedostotWindows.cpp keep the same promises;
-// what both share (the lock's waiting) is in Tiedostot.cpp.
+// The file work of the best lists: reading the start of a file, replacing a
+// file so that it is never left half-written, and a lock that keeps two copies
+// of the program from writing the same list at the same moment. One
+// implementation per system: TiedostotPosix.cpp and TiedostotWindows.cpp keep
+// the same promises; what both share (the lock's waiting, the lock file, the
+// names of temporary files and the clean-up of old ones) is in Tiedostot.cpp.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace nopsa {
 
 enum TLukuTulos {
-  ltLuettu,     // the file was read whole
+  ltLuettu,     // the file was read as far as the reader wanted
   ltEiAukea,    // missing, or access refused
-  ltLukuvirhe,  // there but not read (a folder, a pipe, an I/O error, too large)
+  ltLukuvirhe,  // there but not read (a folder, a pipe, an I/O error)
 };
 
-// Reads an ordinary file of at most enintaan bytes whole into tavut (emptied
-// first; empty on a failure). A larger file is not read at all.
-TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut,
-                       std::uintmax_t enintaan);
+// Takes the next piece of a file's bytes; returns false once it has all it
+// needs.
+using TLukija = std::function<bool(std::string_view pala)>;
+
+// Reads an ordinary file from its start, a piece at a time, until it ends or
+// the reader has had enough: however large the file, only what the reader asks
+// for is read.
+TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, const TLukija& lukija);
 
 // Replaces the file with tavut; false if it could not be written. The bytes go
 // to a flushed temporary file beside it, which is renamed over the file and the
 // folder flushed, so a failure or a power cut leaves the old file or the new
-// one, never half of either. The new file keeps the old one's permissions (on
-// Windows its attributes). A read-only file is not replaced. Where the folder
-// takes no new file, the file is written in place, its room claimed before the
-// old bytes are cut.
+// one, never half of either. The temporary file's name holds this machine's
+// name, the process and a random part, and is made only if no file has it, so
+// no other copy of the program, on this machine or another sharing the folder,
+// can have the same one. Temporary files of the same list that killed writes
+// left behind are removed first, but only those that are surely no one's: older
+// than JaanteenIka, and made on another machine or by a process of this one
+// that has ended. The new file keeps the old one's permissions (on Windows its
+// attributes). A read-only file is not replaced. Where the folder takes no new
+// file, the file is written in place, its room claimed before the old bytes
+// are cut.
 bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavut);
 
-// An exclusive advisory lock on an existing file, held until the object goes.
-// It waits for another holder at most the given time and then gives up; a
-// missing file, or one on a file system without locks, is not locked either.
-// The program goes on in every case: the lock only narrows the moment in which
-// two copies could interleave their reads and writes.
+// The clock the lock waits by. Tests give one of their own, so that a wait of
+// seconds passes at once.
+class TKello {
+ public:
+  virtual ~TKello() = default;
+  virtual std::chrono::steady_clock::time_point Nyt() const;
+  virtual void Odota(std::chrono::milliseconds kesto) const;
+  // The real clock.
+  static const TKello& Jarjestelman();
+};
+
+// How old a lock file or a temporary file must be before it counts as left
+// behind by a copy of the program that was killed, when nothing surer tells.
+// A copy holds either for a moment only (a list is read and written in
+// milliseconds, on a slow network folder in some seconds); the bound leaves
+// room for machines whose clocks differ by minutes, as the clocks of a school's
+// machines may.
+inline constexpr std::chrono::minutes JaanteenIka{10};
+
+// This copy of the program as its lock files and temporary files name it:
+// the machine's name (only characters that every file system takes) and the
+// process, "kone.prosessi".
+std::string TamaKopio();
+
+// An exclusive lock on a list, held until the object goes. It is two locks:
+// - a lock file beside the list (the list's name with ".lukko"), made only if
+//   none exists, holding this copy (TamaKopio): it works on every file system
+//   that can hold the lists, also on network folders that do not pass locks on
+//   to the other machines. One left behind by a killed copy is taken over: its
+//   process has ended on this machine, or it is older than JaanteenIka;
+// - an advisory lock on the list file itself, which also keeps out a copy of
+//   an earlier version of the program.
+// It waits for another holder at most the given time and then gives up; a lock
+// that cannot be had at all (no list file yet, a file system without locks, a
+// folder that takes no new file) is not waited for. The program goes on in
+// every case: the lock only narrows the moment in which two copies could
+// interleave their reads and writes.
 class TLukko {
  public:
-  TLukko(const std::filesystem::path& tiedosto, std::chrono::milliseconds odotus);
+  TLukko(const std::filesystem::path& tiedosto, std::chrono::milliseconds odotus,
+         const TKello& kello = TKello::Jarjestelman());
   ~TLukko();
   TLukko(const TLukko&) = delete;
   TLukko& operator=(const TLukko&) = delete;
 
-  bool Lukittu() const { return kahva_ != EiKahvaa; }
+  // Every lock that this file system allows is held.
+  bool Lukittu() const { return lukkotiedostoValmis_ && kahvaValmis_; }
+
+  static std::filesystem::path Lukkotiedosto(const std::filesystem::path& tiedosto);
 
  private:
   enum TYritys {
@@ -55,8 +103,18 @@ class TLukko {
     lyPuuttuu,   // no file at the name (a replace may be under way)
     lyEiLukita,  // not an ordinary file, or no locks on this file system
   };
-  // One try by the system's own calls; the waiting around it is shared.
+  // One try at the advisory lock, by the system's own calls.
   TYritys Yrita(const std::filesystem::path& tiedosto);
+  // One try at the lock file.
+  TYritys YritaLukkotiedostoa();
+  // Lets the advisory lock go, by the system's own calls.
+  void VapautaKahva();
+
+  std::filesystem::path lukkotiedosto_;
+  std::string tunnus_;  // what this holder wrote into the lock file
+  bool lukkotiedostoOtettu_ = false;
+  bool lukkotiedostoValmis_ = false;  // taken, or none can be made here
+  bool kahvaValmis_ = false;          // locked, or nothing to lock through a handle
 
   // A file descriptor, or on Windows a HANDLE; -1 is neither.
   static constexpr std::intptr_t EiKahvaa = -1;

@@ -1,12 +1,15 @@
 // The file work of the best lists on POSIX systems: the promises of
 // Tiedostot.h kept with open, fsync, rename and open-file-description locks.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 
+#include "engine/TiedostojenJarjestelma.h"
 #include "engine/Tiedostot.h"
 
 namespace nopsa {
@@ -65,6 +68,17 @@ bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view 
   return KirjoitaJaSulje(kahva, tavut);
 }
 
+// Makes the temporary file of a replace under a name no other copy has, which
+// goes to valiaikainen. The random part makes a name that is already there all
+// but impossible; a file is only ever made new, never written over.
+int LuoValiaikainen(const std::filesystem::path& tiedosto, std::filesystem::path& valiaikainen) {
+  for (int yritys = 1;; ++yritys) {
+    valiaikainen = jarjestelma::ValiaikainenNimi(tiedosto);
+    const int kahva = open(valiaikainen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (kahva >= 0 || errno != EEXIST || yritys == 3) return kahva;
+  }
+}
+
 bool SamaTiedosto(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -81,32 +95,25 @@ bool LukitseKahva(int kahva) {
 
 }  // namespace
 
-TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut,
-                       std::uintmax_t enintaan) {
-  tavut.clear();
+TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, const TLukija& lukija) {
   // Not blocking, and only an ordinary file is read: a named pipe in the file's
   // place would stop the program at the open, a device would never end.
   const int kahva = open(tiedosto.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (kahva < 0) return ltEiAukea;
   struct stat tiedot {};
-  if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode) ||
-      static_cast<std::uintmax_t>(tiedot.st_size) > enintaan) {
+  if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode)) {
     close(kahva);
     return ltLukuvirhe;
   }
-  tavut.reserve(static_cast<std::size_t>(tiedot.st_size));
-  char puskuri[65536];
+  char puskuri[16384];
   for (;;) {
     const ssize_t luettu = read(kahva, puskuri, sizeof puskuri);
-    if (luettu == 0) break;
-    // A file that grows while it is read is held to the same limit.
-    if (luettu < 0 || tavut.size() + static_cast<std::size_t>(luettu) > enintaan) {
-      if (luettu < 0 && errno == EINTR) continue;
+    if (luettu < 0 && errno == EINTR) continue;
+    if (luettu < 0) {
       close(kahva);
-      tavut.clear();
       return ltLukuvirhe;
     }
-    tavut.append(puskuri, static_cast<std::size_t>(luettu));
+    if (luettu == 0 || !lukija(std::string_view(puskuri, static_cast<std::size_t>(luettu)))) break;
   }
   close(kahva);
   return ltLuettu;
@@ -119,15 +126,9 @@ bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavu
   // read-only would be replaced anyway; it is refused here as a direct write is.
   if (onOlemassa && access(tiedosto.c_str(), W_OK) != 0) return false;
 
-  // The process id keeps two programs sharing the folder off each other's file.
-  std::filesystem::path valiaikainen = tiedosto;
-  valiaikainen += "." + std::to_string(getpid()) + ".tmp";
-  int kahva = open(valiaikainen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (kahva < 0 && errno == EEXIST) {
-    // Left over from an earlier run that stopped mid-write with the same id.
-    unlink(valiaikainen.c_str());
-    kahva = open(valiaikainen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  }
+  jarjestelma::SiivoaJaanteet(tiedosto);
+  std::filesystem::path valiaikainen;
+  const int kahva = LuoValiaikainen(tiedosto, valiaikainen);
   if (kahva < 0) {
     // Only a folder that refuses new files falls back; after any other failure
     // (a full disk) truncating the file in place would lose it.
@@ -172,8 +173,52 @@ TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
   return lyLukittu;
 }
 
-TLukko::~TLukko() {
-  if (Lukittu()) close(static_cast<int>(kahva_));
+void TLukko::VapautaKahva() {
+  if (kahva_ != EiKahvaa) close(static_cast<int>(kahva_));
 }
+
+namespace jarjestelma {
+
+std::string KoneenNimi() {
+  char nimi[256] = {};
+  if (gethostname(nimi, sizeof nimi - 1) != 0) return {};
+  return nimi;
+}
+
+std::uint64_t ProsessinNumero() {
+  return static_cast<std::uint64_t>(getpid());
+}
+
+bool ProsessiElossa(std::uint64_t prosessi) {
+  // A number no process can have is no proof that the holder is gone.
+  if (prosessi == 0 || prosessi > static_cast<std::uint64_t>(INT_MAX)) return true;
+  return kill(static_cast<pid_t>(prosessi), 0) == 0 || errno != ESRCH;
+}
+
+TLuonti LuoUusi(const std::filesystem::path& tiedosto, std::string_view tavut) {
+  const int kahva = open(tiedosto.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (kahva < 0) return errno == EEXIST ? lnOlemassa : lnEiVoi;
+  const bool kirjoitettu = KirjoitaKaikki(kahva, tavut);
+  if (close(kahva) == 0 && kirjoitettu) return lnLuotu;
+  unlink(tiedosto.c_str());
+  return lnEiVoi;
+}
+
+bool SiirraKorvaamatta(const std::filesystem::path& vanha, const std::filesystem::path& uusi) {
+  // A second name first, which is never made over a file that has the name;
+  // then the old name goes.
+  if (link(vanha.c_str(), uusi.c_str()) == 0) {
+    if (unlink(vanha.c_str()) == 0) return true;
+    unlink(uusi.c_str());
+    return false;
+  }
+  if (errno == EEXIST || errno == ENOENT) return false;
+  // A file system without hard links: the rename, when the name is free.
+  struct stat tiedot {};
+  return lstat(uusi.c_str(), &tiedot) != 0 && errno == ENOENT &&
+         rename(vanha.c_str(), uusi.c_str()) == 0;
+}
+
+}  // namespace jarjestelma
 
 }  // namespace nopsa

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/TiedostojenJarjestelma.h"
 #include "engine/Tiedostot.h"
 
 namespace nopsa {
@@ -100,6 +101,18 @@ bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view 
   return KirjoitaJaSulje(kahva, tavut);
 }
 
+// Makes the temporary file of a replace under a name no other copy has, which
+// goes to valiaikainen. The random part makes a name that is already there all
+// but impossible; a file is only ever made new, never written over.
+TKahva LuoValiaikainen(const std::filesystem::path& tiedosto, DWORD liput,
+                       std::filesystem::path& valiaikainen) {
+  for (int yritys = 1;; ++yritys) {
+    valiaikainen = jarjestelma::ValiaikainenNimi(tiedosto);
+    TKahva kahva = Avaa(valiaikainen, GENERIC_WRITE, CREATE_NEW, 0, liput);
+    if (kahva.Auki() || GetLastError() != ERROR_FILE_EXISTS || yritys == 3) return kahva;
+  }
+}
+
 // ReplaceFileW keeps the old file's access list on the new one and, unlike a rename over it, also
 // replaces a file that another handle holds open (the lock of the list is such a handle). A file
 // gone meanwhile, or one that ReplaceFileW took away without putting the new one in its place, gets
@@ -135,9 +148,7 @@ bool SamaTiedosto(HANDLE kahva, const std::filesystem::path& tiedosto) {
 
 }  // namespace
 
-TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut,
-                       std::uintmax_t enintaan) {
-  tavut.clear();
+TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, const TLukija& lukija) {
   const TKahva kahva = Avaa(tiedosto, GENERIC_READ, OPEN_EXISTING);
   if (!kahva.Auki()) {
     // A file another program holds shut, or a folder in the file's place (a
@@ -150,24 +161,13 @@ TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, std::string& tavut
                : ltEiAukea;
   }
   // Only a file on a disk is read: a device or a pipe might never end.
-  LARGE_INTEGER koko{};
-  if (GetFileType(*kahva) != FILE_TYPE_DISK || !GetFileSizeEx(*kahva, &koko) ||
-      static_cast<std::uintmax_t>(koko.QuadPart) > enintaan)
-    return ltLukuvirhe;
-  tavut.reserve(static_cast<std::size_t>(koko.QuadPart));
-  char puskuri[65536];
+  if (GetFileType(*kahva) != FILE_TYPE_DISK) return ltLukuvirhe;
+  char puskuri[16384];
   for (;;) {
     DWORD luettu = 0;
-    // A file that grows while it is read is held to the same limit.
-    if (!ReadFile(*kahva, puskuri, sizeof puskuri, &luettu, nullptr) ||
-        tavut.size() + luettu > enintaan) {
-      tavut.clear();
-      return ltLukuvirhe;
-    }
-    if (luettu == 0) break;
-    tavut.append(puskuri, luettu);
+    if (!ReadFile(*kahva, puskuri, sizeof puskuri, &luettu, nullptr)) return ltLukuvirhe;
+    if (luettu == 0 || !lukija(std::string_view(puskuri, luettu))) return ltLuettu;
   }
-  return ltLuettu;
 }
 
 bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavut) {
@@ -179,15 +179,13 @@ bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavu
   if (onOlemassa && (tiedot & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
     return false;
 
-  // The process id keeps two programs sharing the folder off each other's
-  // file; a file left by an earlier run with the same id is written over.
-  std::filesystem::path valiaikainen = tiedosto;
-  valiaikainen += L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  jarjestelma::SiivoaJaanteet(tiedosto);
   // The new file gets the old one's attributes from the start (hidden, for
   // one), as a write in place would keep them.
   const DWORD pidettavat = onOlemassa ? tiedot & PidettavatAttribuutit : 0;
-  TKahva kahva = Avaa(valiaikainen, GENERIC_WRITE, CREATE_ALWAYS, 0,
-                      pidettavat != 0 ? pidettavat : FILE_ATTRIBUTE_NORMAL);
+  std::filesystem::path valiaikainen;
+  TKahva kahva =
+      LuoValiaikainen(tiedosto, pidettavat != 0 ? pidettavat : FILE_ATTRIBUTE_NORMAL, valiaikainen);
   if (!kahva.Auki()) {
     // Only a folder that refuses new files falls back; after any other failure
     // (a full disk) truncating the file in place would lose it.
@@ -220,8 +218,54 @@ TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
   return lyLukittu;
 }
 
-TLukko::~TLukko() {
-  if (Lukittu()) CloseHandle(reinterpret_cast<HANDLE>(kahva_));
+void TLukko::VapautaKahva() {
+  if (kahva_ != EiKahvaa) CloseHandle(reinterpret_cast<HANDLE>(kahva_));
 }
+
+namespace jarjestelma {
+
+std::string KoneenNimi() {
+  char nimi[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD pituus = sizeof nimi;
+  if (!GetComputerNameA(nimi, &pituus)) return {};
+  return std::string(nimi, pituus);
+}
+
+std::uint64_t ProsessinNumero() {
+  return GetCurrentProcessId();
+}
+
+bool ProsessiElossa(std::uint64_t prosessi) {
+  if (prosessi > MAXDWORD) return true;
+  const HANDLE kahva = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(prosessi));
+  // Refused access is a process all the same; only an unknown number is none.
+  if (kahva == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;
+  const bool elossa = WaitForSingleObject(kahva, 0) == WAIT_TIMEOUT;
+  CloseHandle(kahva);
+  return elossa;
+}
+
+TLuonti LuoUusi(const std::filesystem::path& tiedosto, std::string_view tavut) {
+  TKahva kahva = Avaa(tiedosto, GENERIC_WRITE, CREATE_NEW);
+  if (!kahva.Auki()) {
+    // A file that is being deleted refuses access as well.
+    const DWORD virhe = GetLastError();
+    if (virhe == ERROR_FILE_EXISTS) return lnOlemassa;
+    return virhe == ERROR_ACCESS_DENIED &&
+                   GetFileAttributesW(tiedosto.c_str()) != INVALID_FILE_ATTRIBUTES
+               ? lnOlemassa
+               : lnEiVoi;
+  }
+  const bool kirjoitettu = KirjoitaKaikki(*kahva, tavut);
+  if (kahva.Sulje() && kirjoitettu) return lnLuotu;
+  DeleteFileW(tiedosto.c_str());
+  return lnEiVoi;
+}
+
+bool SiirraKorvaamatta(const std::filesystem::path& vanha, const std::filesystem::path& uusi) {
+  return MoveFileExW(vanha.c_str(), uusi.c_str(), 0);
+}
+
+}  // namespace jarjestelma
 
 }  // namespace nopsa

@@ -312,21 +312,90 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
     ASSERT_TRUE(tiedostossa == vanhat || tiedostossa == uudet)
         << "round " << kierros << ": " << tiedostossa.size() << " bytes, neither list";
     nahdyt.insert(tiedostossa);
-    // A temporary file of the killed writer may stay; it is never the list.
+    // A temporary file or the lock file of the killed writer may stay; they
+    // are never the list. The temporary file names the writer.
+    const std::string valiaikainen = "LaskuA.dat." + Kone() + "." + std::to_string(lapsi) + ".";
     for (const std::string& nimi : Nimet(kansio.Polku())) {
-      if (nimi == "LaskuA.dat") continue;
-      EXPECT_EQ(nimi, "LaskuA.dat." + std::to_string(lapsi) + ".tmp");
+      if (nimi == "LaskuA.dat" || nimi == "LaskuA.dat.lukko") continue;
+      EXPECT_TRUE(nimi.starts_with(valiaikainen) && nimi.ends_with(".tmp")) << nimi;
       fs::remove(kansio.Polku() / nimi);
     }
   }
 
-  // The next start reads the list whole, without a message.
+  // The next start reads the list, without a message (of the longer one its
+  // first 200 lines).
   KirjoitaTavut(B(), vanhat);
   LataaParhaat(tila, kansio.Polku(), dialogit);
   EXPECT_TRUE(dialogit.viestit.empty());
-  EXPECT_TRUE(tila.IMParhaat == VanhaA || tila.IMParhaat == UusiA);
+  EXPECT_TRUE(tila.IMParhaat == VanhaA ||
+              tila.IMParhaat == TLista(UusiA.begin(), UusiA.begin() + ListanRiveja));
   EXPECT_EQ(nahdyt.size(), 2u) << "the kills never fell between two writes";
 #endif
+}
+
+// ---- temporary files left beside the list
+
+struct TJaanneTapaus {
+  const char* nimi;
+  std::string tiedosto;  // beside LaskuA.dat
+  bool vanha;            // older than JaanteenIka
+  bool poistetaan;
+};
+
+void PrintTo(const TJaanneTapaus& tapaus, std::ostream* virta) {
+  *virta << tapaus.nimi;
+}
+
+class LeftBehind : public ListaVika, public ::testing::WithParamInterface<TJaanneTapaus> {};
+
+// A write removes only what is surely no one's: another copy's file, on this
+// machine or another one that shares the folder, is never touched while it may
+// still be written.
+TEST_P(LeftBehind, IsRemovedOnlyWhenSurelyNoOnes) {
+  const fs::path jaanne = kansio.Polku() / GetParam().tiedosto;
+  KirjoitaTavut(jaanne, "kesken");
+  if (GetParam().vanha) Vanhenna(jaanne);
+  ASSERT_TRUE(KirjoitaLista(A(), UusiA));
+  EXPECT_EQ(fs::exists(jaanne), !GetParam().poistetaan);
+  if (!GetParam().poistetaan) {
+    EXPECT_EQ(LueTavut(jaanne), "kesken");
+  }
+  EXPECT_EQ(LueTavut(A()), ListanTavut(UusiA));
+}
+
+const std::string Paattynyt = std::to_string(PaattynytProsessi);
+const std::string Oma = TamaKopio();
+
+INSTANTIATE_TEST_SUITE_P(
+    ListaVika, LeftBehind,
+    ::testing::Values(
+        TJaanneTapaus{"OldOfAnEndedProcessHere",
+                      "LaskuA.dat." + Kone() + "." + Paattynyt + ".7f3a.tmp", true, true},
+        TJaanneTapaus{"NewOfAnEndedProcessHere",
+                      "LaskuA.dat." + Kone() + "." + Paattynyt + ".7f3a.tmp", false, false},
+        TJaanneTapaus{"OldOfAProcessHereThatRuns", "LaskuA.dat." + Oma + ".7f3a.tmp", true, false},
+        TJaanneTapaus{"OldOfAnotherMachine", "LaskuA.dat.luokka-12.local.4242.7f3a.tmp", true,
+                      true},
+        TJaanneTapaus{"NewOfAnotherMachine", "LaskuA.dat.luokka-12.local.4242.7f3a.tmp", false,
+                      false},
+        // Named by the process alone, as an earlier version named its file.
+        TJaanneTapaus{"OldOfAnEarlierVersion", "LaskuA.dat." + Paattynyt + ".tmp", true, true},
+        TJaanneTapaus{"OldOfAnEarlierVersionThatRunsHere",
+                      "LaskuA.dat." + Oma.substr(Oma.rfind('.') + 1) + ".tmp", true, false},
+        TJaanneTapaus{"OfTheOtherList", "LaskuB.dat.luokka-12.4242.7f3a.tmp", true, false},
+        TJaanneTapaus{"NotATemporaryFile", "LaskuA.dat.luokka-12.4242.7f3a.bak", true, false}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+// Another copy's file of the name that this copy's own file had in an
+// earlier version: the process numbers of two machines can be the same.
+TEST_F(ListaVika, AFileOfTheNameOfThisProcessIsNotWrittenOver) {
+  const std::string kopio = TamaKopio();
+  const fs::path toisen =
+      kansio.Polku() / ("LaskuA.dat." + kopio.substr(kopio.rfind('.') + 1) + ".tmp");
+  KirjoitaTavut(toisen, "toisen kopion lista kesken");
+  ASSERT_TRUE(KirjoitaLista(A(), UusiA));
+  EXPECT_EQ(LueTavut(toisen), "toisen kopion lista kesken");
+  EXPECT_EQ(LueTavut(A()), ListanTavut(UusiA));
 }
 
 // ---- the fuzz corpus: every input that once mattered stays a test

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -584,59 +585,114 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- files of any size, made by the test: nothing big is kept
 
+// A list's 100 entries with these scores first and a name of each score's own,
+// then as many more entries as asked, each of 35 bytes as the program writes
+// them.
+std::string PitkaTiedosto(std::size_t lisaa) {
+  std::string tavut = TiedostonTavut(ListaPisteista({"90", "80"}));
+  for (std::size_t i = 0; i < lisaa; ++i)
+    tavut += "(+) " + Kentaksi("Ylimaarainen " + std::to_string(i)) + "\r\n70\r\n";
+  return tavut;
+}
+
+// The first 100 entries of a file longer than any list are its list: they keep
+// their places when a result is recorded, and the file holds them after the end.
+TEST_F(Parhaat, AListFollowedByFortyThousandEntriesKeepsItsEntries) {
+  const std::string tavut = PitkaTiedosto(40'000);
+  ASSERT_GT(tavut.size(), 1'400'000u);
+  KirjoitaTavut(A(), TiedostonTavut(OletusLista()));
+  KirjoitaTavut(B(), tavut);
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(tila.TVParhaat, ListaPisteista({"90", "80"}));
+
+  tila.SarjaAloitettu = true;
+  tila.Pisteet = 1;
+  tila.LaskuLaji = llYhteen;
+  dialogit.vastaukset = {"Aino"};
+  KirjaaTVTulos(tila, dialogit);
+  EXPECT_EQ(dialogit.viestit.back(), "Pistemäärällä 1 pääsit sijaluvulle 3.");
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+
+  // The lines past the first 200 were no part of the list; the list is
+  // written as it is, and its former entry 100 drops out as ever.
+  TLista odotettu = ListaPisteista({"90", "80"});
+  odotettu.insert(odotettu.begin() + 4, {"(+) " + Kentaksi("Aino"), "1"});
+  odotettu.resize(200);
+  EXPECT_EQ(LueTavut(B()), TiedostonTavut(odotettu));
+}
+
 struct TKokoTapaus {
   const char* nimi;
-  std::uintmax_t koko;
-  bool luetaan;  // read as a list; else taken as an unreadable file
+  std::function<void(const fs::path&)> tee;
+  TLista lista;  // what the file reads as
 };
 
 void PrintTo(const TKokoTapaus& tapaus, std::ostream* virta) {
   *virta << tapaus.nimi;
 }
 
-// A file of the size: lines of letters where that is cheap to write, else a
-// sparse file of that length, which costs no disk.
-void TeeKokoinen(const fs::path& tiedosto, std::uintmax_t koko) {
-  if (koko <= 2 * ListanSuurinKoko) {
-    std::string tavut;
-    while (tavut.size() < koko) tavut += std::string(98, 'x') + "\r\n";
-    tavut.resize(static_cast<std::size_t>(koko));
-    KirjoitaTavut(tiedosto, tavut);
-  } else {
-    KirjoitaTavut(tiedosto, "");
-    fs::resize_file(tiedosto, koko);
-  }
-}
-
 class FileSize : public Parhaat, public ::testing::WithParamInterface<TKokoTapaus> {};
 
-TEST_P(FileSize, BeyondAnyListIsLeftAloneAndTheDefaultListUsed) {
-  TeeKokoinen(A(), GetParam().koko);
+// Only the start of a file is read, however large it is; a file whose list
+// does not change is left as it is.
+TEST_P(FileSize, OnlyItsStartIsReadAndItIsLeftAsItIs) {
+  GetParam().tee(A());
   KirjoitaTavut(B(), TiedostonTavut(OletusLista()));
+  const auto koko = fs::file_size(A());
   const auto tunniste = Tunniste(A());
 
   LataaParhaat(tila, kansio.Polku(), dialogit);
-  if (GetParam().luetaan) {
-    EXPECT_TRUE(dialogit.viestit.empty());
-    EXPECT_EQ(tila.IMParhaat, JaaRiveiksi(LueTavut(A())));
-  } else {
-    EXPECT_EQ(dialogit.viestit, std::vector<std::string>{KadonnutA});
-    EXPECT_EQ(tila.IMParhaat, OletusLista());
-  }
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(tila.IMParhaat, GetParam().lista);
   EXPECT_FALSE(tila.IMParhaatMuuttunut);
 
   TallennaParhaat(tila, kansio.Polku(), dialogit);
-  EXPECT_EQ(fs::file_size(A()), GetParam().koko);
+  EXPECT_EQ(fs::file_size(A()), koko);
   EXPECT_EQ(Tunniste(A()), tunniste);
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Parhaat, FileSize,
-                         ::testing::Values(TKokoTapaus{"AtTheLimit", ListanSuurinKoko, true},
-                                           TKokoTapaus{"OneByteOver", ListanSuurinKoko + 1, false},
-                                           TKokoTapaus{"FiveGigabytes", std::uintmax_t{5} << 30,
-                                                       false}),
-                         [](const auto& rivi) { return std::string(rivi.param.nimi); });
+TLista PitkaRiviJaLoput() {
+  TLista lista = ListaPisteista({"5"});
+  lista.resize(3);
+  lista[2] = std::string(RivinSuurinPituus, 'x');
+  return lista;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parhaat, FileSize,
+    ::testing::Values(TKokoTapaus{"FortyThousandEntriesMore",
+                                  [](const fs::path& p) {
+                                    KirjoitaTavut(p, PitkaTiedosto(40'000));
+                                  },
+                                  ListaPisteista({"90", "80"})},
+                      TKokoTapaus{"LinesAtTheirBound",
+                                  [](const fs::path& p) {
+                                    std::string tavut;
+                                    for (int i = 0; i < 300; ++i)
+                                      tavut += std::string(RivinSuurinPituus, 'x') + "\n";
+                                    KirjoitaTavut(p, tavut);
+                                  },
+                                  TLista(ListanRiveja, std::string(RivinSuurinPituus, 'x'))},
+                      // A line over its bound keeps its beginning and is the last one read:
+                      // no list goes on after such a line.
+                      TKokoTapaus{"ALineOfTenMegabytes",
+                                  [](const fs::path& p) {
+                                    KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n" +
+                                                         std::string(10'000'000, 'x') +
+                                                         "\r\nPelaaja 3\r\n0\r\n");
+                                  },
+                                  PitkaRiviJaLoput()},
+                      // A sparse file of that length costs no disk; its zeros end the text.
+                      TKokoTapaus{"FiveGigabytes",
+                                  [](const fs::path& p) {
+                                    KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n");
+                                    fs::resize_file(p, std::uintmax_t{5} << 30);
+                                  },
+                                  TLista{"Pelaaja 1", "5"}}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 struct TSoluTapaus {
   const char* nimi;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,11 +22,13 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "ListaViestit.h"
 #include "Tavut.h"
+#include "engine/Tiedostot.h"
 
 namespace nopsa::testi {
 
@@ -82,6 +85,39 @@ inline std::set<std::string> Nimet(const std::filesystem::path& kansio) {
     nimet.insert(kohta.path().filename().string());
   return nimet;
 }
+
+// This machine as lock files and temporary files name it.
+inline std::string Kone() {
+  const std::string kopio = TamaKopio();
+  return kopio.substr(0, kopio.rfind('.'));
+}
+
+// A process number that no process has: above any Linux pid_max, and on
+// Windows no process is given a number that high.
+inline constexpr std::uint64_t PaattynytProsessi = 2'147'483'600;
+
+// Makes the file older than a leftover of a killed copy can be and still
+// count as someone's.
+inline void Vanhenna(const std::filesystem::path& tiedosto) {
+  std::filesystem::last_write_time(tiedosto, std::filesystem::file_time_type::clock::now() -
+                                                 JaanteenIka - std::chrono::minutes(1));
+}
+
+// A clock whose waits pass at once: a lock waited for seconds costs a test
+// only the tries in between.
+class TTestiKello : public TKello {
+ public:
+  std::chrono::steady_clock::time_point Nyt() const override { return alku_ + kulunut_; }
+  void Odota(std::chrono::milliseconds kesto) const override {
+    kulunut_ += kesto;
+    std::this_thread::yield();
+  }
+  std::chrono::milliseconds Kulunut() const { return kulunut_; }
+
+ private:
+  std::chrono::steady_clock::time_point alku_ = std::chrono::steady_clock::now();
+  mutable std::chrono::milliseconds kulunut_{0};
+};
 
 // Which file a name stands for now: a file put in its place has another.
 inline std::pair<std::uint64_t, std::uint64_t> Tunniste(const std::filesystem::path& tiedosto) {

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <future>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -51,8 +55,9 @@ struct TKopio {
     KirjaaTulos(tila, {srTV, llYhteen, pisteet}, dialogit);
   }
 
-  void Lopeta(std::chrono::milliseconds odotus = ListanLukonOdotus) {
-    TallennaParhaat(tila, kansio, dialogit, odotus);
+  void Lopeta(std::chrono::milliseconds odotus = ListanLukonOdotus,
+              const TKello& kello = TKello::Jarjestelman()) {
+    TallennaParhaat(tila, kansio, dialogit, odotus, kello);
   }
 
   fs::path kansio;
@@ -191,13 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
                   testi::KirjoitaTavut(p, ListanTavut(ToisenLista()).substr(0, 1001));
                 },
                 false},
+        // Only the first 200 lines are the list: its entries are merged and
+        // the lines past them go.
         TMuutos{"GrewBeyondAnyList",
                 [](const fs::path& p) {
                   std::string tavut = ListanTavut(ToisenLista());
-                  tavut.resize(static_cast<std::size_t>(ListanSuurinKoko) + 1, 'x');
+                  while (tavut.size() < 2'000'000) tavut += "(+) Ylimaarainen\r\n1\r\n";
                   testi::KirjoitaTavut(p, tavut);
                 },
-                false},
+                true},
         TMuutos{"Removed", [](const fs::path& p) { fs::remove(p); }, false},
         TMuutos{"Emptied", [](const fs::path& p) { testi::KirjoitaTavut(p, ""); }, false},
         TMuutos{"Garbage",
@@ -214,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the lock
 
-// The other copy: it takes the lock through a handle of its own, holds it for
-// a while and then does its work under it. Where the system has fork it is
-// another process, as a second copy of the program is; on Windows a thread,
-// since a lock held through one handle keeps out every other handle there,
-// also in the same process.
+// The other copy: it takes the lock through a handle of its own, holds it
+// until it is let go or for the given time, and then does its work under it.
+// Where the system has fork it is another process, as a second copy of the
+// program is; on Windows a thread, since a lock held through one handle keeps
+// out every other handle there, also in the same process.
 class TLukonHaltija {
  public:
   TLukonHaltija(
@@ -227,11 +234,12 @@ class TLukonHaltija {
 #ifdef _WIN32
     std::promise<bool> lupaus;
     std::future<bool> lukittu = lupaus.get_future();
-    saie_ = std::thread([tiedosto, pito, tyo, lupaus = std::move(lupaus)]() mutable {
+    saie_ = std::thread([tiedosto, pito, tyo, lupaus = std::move(lupaus),
+                         vapaa = vapautus_.get_future()]() mutable {
       const TLukko lukko(tiedosto, 0ms);
       lupaus.set_value(lukko.Lukittu());
       if (!lukko.Lukittu()) return;
-      std::this_thread::sleep_for(pito);
+      vapaa.wait_for(pito);
       tyo();
     });
     if (!lukittu.get()) {
@@ -240,19 +248,26 @@ class TLukonHaltija {
     }
 #else
     int putki[2];
-    if (pipe(putki) != 0) throw std::runtime_error("pipe failed");
+    int vapautus[2];
+    if (pipe(putki) != 0 || pipe(vapautus) != 0) throw std::runtime_error("pipe failed");
     lapsi_ = fork();
     if (lapsi_ < 0) throw std::runtime_error("fork failed");
     if (lapsi_ == 0) {
       close(putki[0]);
-      const TLukko lukko(tiedosto, 0ms);
-      if (!lukko.Lukittu()) _exit(2);
-      if (write(putki[1], "k", 1) != 1) _exit(3);
-      std::this_thread::sleep_for(pito);
-      tyo();
+      close(vapautus[1]);
+      {
+        const TLukko lukko(tiedosto, 0ms);
+        if (!lukko.Lukittu()) _exit(2);
+        if (write(putki[1], "k", 1) != 1) _exit(3);
+        pollfd odotus{vapautus[0], POLLIN, 0};
+        poll(&odotus, 1, static_cast<int>(pito.count()));
+        tyo();
+      }
       _exit(0);
     }
     close(putki[1]);
+    close(vapautus[0]);
+    vapautus_ = vapautus[1];
     char merkki = 0;
     const bool lukittu = read(putki[0], &merkki, 1) == 1;
     close(putki[0]);
@@ -268,25 +283,28 @@ class TLukonHaltija {
   TLukonHaltija(const TLukonHaltija&) = delete;
   TLukonHaltija& operator=(const TLukonHaltija&) = delete;
 
+  // Lets the lock go now and waits until the holder has done its work.
   void Odota() {
 #ifdef _WIN32
+    if (!vapautettu_) vapautus_.set_value();
+    vapautettu_ = true;
     if (saie_.joinable()) saie_.join();
 #else
+    if (vapautus_ >= 0) close(std::exchange(vapautus_, -1));
     if (lapsi_ > 0) waitpid(std::exchange(lapsi_, -1), nullptr, 0);
 #endif
   }
 
  private:
 #ifdef _WIN32
+  std::promise<void> vapautus_;
+  bool vapautettu_ = false;
   std::thread saie_;
 #else
+  int vapautus_ = -1;
   pid_t lapsi_ = -1;
 #endif
 };
-
-double Sekunteja(std::chrono::steady_clock::duration kesto) {
-  return std::chrono::duration<double>(kesto).count();
-}
 
 TEST_F(YhteinenLista, AnEndThatWaitsForTheLockReadsWhatTheHolderWrote) {
   TKopio kopio(kansio.Polku());
@@ -310,15 +328,207 @@ TEST_F(YhteinenLista, AnEndThatWaitsForTheLockReadsWhatTheHolderWrote) {
 TEST_F(YhteinenLista, ALockHeldLongerThanTheWaitIsGivenUpAndTheListStillWritten) {
   TKopio kopio(kansio.Polku());
   kopio.Kirjaa(50, "Aino");
-  TLukonHaltija haltija(B(), 3s);
-  const auto alku = std::chrono::steady_clock::now();
-  kopio.Lopeta(300ms);
-  const double kesto = Sekunteja(std::chrono::steady_clock::now() - alku);
-  EXPECT_GE(kesto, 0.3);
-  EXPECT_LT(kesto, 2.5) << "the end waited for the holder instead of giving up";
+  TLukonHaltija haltija(B(), 60s);
+  testi::TTestiKello kello;
+  kopio.Lopeta(ListanLukonOdotus, kello);
+  EXPECT_GE(kello.Kulunut(), ListanLukonOdotus);
+  EXPECT_LT(kello.Kulunut(), ListanLukonOdotus + 100ms) << "the end waited on after the bound";
   EXPECT_EQ(Merkinnat(Tiedostossa()).front().second, "50");
   EXPECT_EQ(kopio.dialogit.viestit.back(), "Pistemäärällä 50 pääsit sijaluvulle 1.");
 }
+
+// ---- the lock file, which works also where the advisory lock does not reach
+// the other machines
+
+class LockFile : public YhteinenLista {
+ protected:
+  fs::path Lukko() const { return TLukko::Lukkotiedosto(B()); }
+
+  // A lock file as another copy leaves it: "kone.prosessi.satunnainen".
+  void Jata(const std::string& kopio, bool vanha) {
+    testi::KirjoitaTavut(Lukko(), kopio + ".5eed");
+    if (vanha) testi::Vanhenna(Lukko());
+  }
+
+  // Takes the lock with a clock that does not sleep; how long it waited.
+  std::chrono::milliseconds Ota(bool lukitaan) {
+    testi::TTestiKello kello;
+    {
+      const TLukko lukko(B(), ListanLukonOdotus, kello);
+      EXPECT_EQ(lukko.Lukittu(), lukitaan);
+      if (lukitaan) {
+        EXPECT_EQ(testi::LueTavut(Lukko()).rfind(TamaKopio() + ".", 0), 0u)
+            << "the lock file does not name this copy";
+      }
+    }
+    if (lukitaan) {
+      EXPECT_FALSE(fs::exists(Lukko())) << "the lock file stayed after the lock";
+    }
+    return kello.Kulunut();
+  }
+
+  void SetUp() override { testi::KirjoitaTavut(B(), ListanTavut(ToisenLista())); }
+};
+
+TEST_F(LockFile, IsMadeAndRemovedWithTheLock) {
+  EXPECT_EQ(Ota(true), 0ms);
+}
+
+TEST_F(LockFile, AlsoAMissingListIsLockedByIt) {
+  fs::remove(B());
+  EXPECT_EQ(Ota(true), 0ms);
+}
+
+// The advisory lock is free here, as it is for a copy on another machine
+// when the mount does not pass locks on: the lock file alone keeps it out.
+TEST_F(LockFile, OfACopyThatRunsIsWaitedForAndLeftAlone) {
+  Jata(TamaKopio(), false);
+  const std::string sisalto = testi::LueTavut(Lukko());
+  EXPECT_GE(Ota(false), ListanLukonOdotus);
+  EXPECT_EQ(testi::LueTavut(Lukko()), sisalto);
+}
+
+TEST_F(LockFile, OfAnotherMachineIsWaitedForWhileItIsNew) {
+  Jata("luokka-12.local.4242", false);
+  EXPECT_GE(Ota(false), ListanLukonOdotus);
+  EXPECT_TRUE(fs::exists(Lukko()));
+}
+
+TEST_F(LockFile, OfAnotherMachineIsTakenOverWhenOld) {
+  Jata("luokka-12.local.4242", true);
+  EXPECT_EQ(Ota(true), 0ms);
+}
+
+TEST_F(LockFile, OfAnEndedProcessHereIsTakenOverAtOnce) {
+  Jata(testi::Kone() + "." + std::to_string(testi::PaattynytProsessi), false);
+  EXPECT_EQ(Ota(true), 0ms);
+}
+
+// Cut short as its maker was killed between making it and writing it: it names
+// no one, and only its age tells.
+TEST_F(LockFile, ThatNamesNoOneIsJudgedByItsAge) {
+  testi::KirjoitaTavut(Lukko(), "");
+  EXPECT_GE(Ota(false), ListanLukonOdotus);
+  testi::Vanhenna(Lukko());
+  EXPECT_EQ(Ota(true), 0ms);
+}
+
+// A holder that another copy took the lock over from (it held longer than
+// any copy can) leaves the new holder's file.
+TEST_F(LockFile, OnlyItsOwnIsRemoved) {
+  {
+    const TLukko lukko(B(), 0ms);
+    ASSERT_TRUE(lukko.Lukittu());
+    Jata("luokka-12.local.4242", false);
+  }
+  EXPECT_EQ(testi::LueTavut(Lukko()), "luokka-12.local.4242.5eed");
+}
+
+#ifndef _WIN32
+// ---- a shared folder whose mounts do not pass locks on
+
+// Mounts of one folder, each of its own, through bindfs without lock
+// forwarding (a FUSE file system): as on sshfs, SMB mounted with nobrl or NFS
+// without its lock service, a lock taken through one mount is not seen
+// through another.
+class TLiitokset {
+ public:
+  TLiitokset(const fs::path& kansio, const fs::path& paikka, int maara) {
+    for (int i = 0; i < maara; ++i) {
+      const fs::path liitos = paikka / ("liitos" + std::to_string(i));
+      fs::create_directory(liitos);
+      const std::string komento =
+          "bindfs --no-allow-other '" + kansio.string() + "' '" + liitos.string() + "' 2>/dev/null";
+      if (std::system(komento.c_str()) != 0) return;
+      liitokset_.push_back(liitos);
+    }
+  }
+  ~TLiitokset() {
+    for (const fs::path& liitos : liitokset_) {
+      const std::string komento =
+          "fusermount -u '" + liitos.string() + "' 2>/dev/null || umount '" + liitos.string() + "'";
+      static_cast<void>(std::system(komento.c_str()));
+    }
+  }
+  TLiitokset(const TLiitokset&) = delete;
+  TLiitokset& operator=(const TLiitokset&) = delete;
+
+  const std::vector<fs::path>& Polut() const { return liitokset_; }
+
+ private:
+  std::vector<fs::path> liitokset_;
+};
+
+// An open-file-description lock through the path, held by the descriptor.
+int LukitseSuoraan(const fs::path& tiedosto) {
+  const int kahva = open(tiedosto.c_str(), O_RDWR | O_CLOEXEC);
+  struct flock lukitus {};
+  lukitus.l_type = F_WRLCK;
+  lukitus.l_whence = SEEK_SET;
+  if (kahva >= 0 && fcntl(kahva, F_OFD_SETLK, &lukitus) == 0) return kahva;
+  if (kahva >= 0) close(kahva);
+  return -1;
+}
+
+TEST_F(YhteinenLista, SixCopiesOnMountsThatDoNotPassLocksOnKeepEveryResult) {
+  constexpr int Kopioita = 6;
+  if (std::system("command -v bindfs >/dev/null 2>&1") != 0) GTEST_SKIP() << "bindfs is missing";
+  const fs::path yhteinen = kansio.Polku() / "yhteinen";
+  fs::create_directory(yhteinen);
+  const TLiitokset liitokset(yhteinen, kansio.Polku(), Kopioita);
+  if (liitokset.Polut().size() != Kopioita) GTEST_SKIP() << "FUSE cannot be mounted here";
+  const fs::path lista = yhteinen / "LaskuB.dat";
+
+  // The mounts are what the test says: a lock through one does not keep out
+  // a lock through the other.
+  testi::KirjoitaTavut(lista, ListanTavut(ToisenLista()));
+  const int eka = LukitseSuoraan(liitokset.Polut()[0] / "LaskuB.dat");
+  const int toka = LukitseSuoraan(liitokset.Polut()[1] / "LaskuB.dat");
+  EXPECT_GE(eka, 0);
+  EXPECT_GE(toka, 0) << "the mounts pass locks on: nothing is tested";
+  close(eka);
+  close(toka);
+
+  for (int kierros = 0; kierros < 3; ++kierros) {
+    SCOPED_TRACE("round " + std::to_string(kierros));
+    fs::remove(lista);
+    // Each copy starts (the first of them rebuilds the missing list), records
+    // a result of its own and waits; then all end at once.
+    int lahto[2];
+    ASSERT_EQ(pipe(lahto), 0);
+    std::vector<pid_t> lapset;
+    for (int i = 0; i < Kopioita; ++i) {
+      const pid_t lapsi = fork();
+      ASSERT_GE(lapsi, 0);
+      if (lapsi == 0) {
+        close(lahto[1]);
+        TKopio kopio(liitokset.Polut()[static_cast<std::size_t>(i)]);
+        kopio.Kirjaa(10 + i, "Kopio " + std::to_string(i));
+        char merkki = 0;
+        if (read(lahto[0], &merkki, 1) != 0) _exit(2);
+        kopio.Lopeta();
+        _exit(kopio.dialogit.viestit.back().starts_with("Pistemäärällä") ? 0 : 3);
+      }
+      lapset.push_back(lapsi);
+    }
+    // Every copy has loaded and recorded before any ends: the file has been
+    // rebuilt by then, and each copy knows it.
+    std::this_thread::sleep_for(300ms);
+    close(lahto[0]);
+    close(lahto[1]);
+    for (const pid_t lapsi : lapset) {
+      int tila = 0;
+      ASSERT_EQ(waitpid(lapsi, &tila, 0), lapsi);
+      EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "a copy failed, status " << tila;
+    }
+    std::vector<std::pair<std::string, std::string>> odotetut;
+    for (int i = Kopioita - 1; i >= 0; --i)
+      odotetut.emplace_back(Kentta("Kopio " + std::to_string(i)), std::to_string(10 + i));
+    EXPECT_EQ(Merkinnat(testi::LueTavut(lista)), odotetut);
+    EXPECT_EQ(testi::Nimet(yhteinen), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace nopsa
