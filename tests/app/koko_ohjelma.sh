@@ -12,6 +12,7 @@
 #   koko_ohjelma.sh NOPSA asennettu BUILD  installed from BUILD, started as its
 #                                       launcher starts it, and closed
 #   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
+#   koko_ohjelma.sh NOPSA pitka_lista   a TV list followed by 40 000 more entries
 #
 # The display is the test run's server, named in the file $NOPSA_NAYTTO_TIEDOSTO
 # (see tests/support/XPalvelin.cmake); naytto_katoaa starts one of its own,
@@ -463,7 +464,39 @@ ruudunlukija() {
   echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
 }
 
+# A TV list of 100 entries (Iso 90, Pieni 80, then the default ones) followed
+# by 40 000 more, 1.4 MB: the program starts without a message, a result goes
+# below the two, and the end writes the list's 200 lines with it.
+pitka_lista() {
+  oletuslista >"$kansio/LaskuA.dat"
+  {
+    printf '(+) %-25s\r\n90\r\n(+) %-25s\r\n80\r\n' Iso Pieni
+    oletuslista | head -n 196
+    local i
+    for ((i = 0; i < 40000; i += 100)); do
+      printf '(+) Ylimaarainen %-12s\r\n70\r\n' $(seq "$i" $((i + 99)))
+    done
+  } >"$kansio/LaskuB.dat"
+  echo "LaskuB.dat: $(stat -c %s "$kansio/LaskuB.dat") bytes"
+  local alku=$EPOCHREALTIME
+  kaynnista
+  # The About window is the first thing shown: there was no list message.
+  odota_fokus AboutBox
+  awk -v alku="$alku" -v loppu="$EPOCHREALTIME" 'BEGIN { printf "first window %.2f s after the start\n", loppu - alku }'
+  nappaa alt+o
+  odota_fokus MainForm
+  tv_tulos_kirjattu Aino
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" <(printf '(+) %-25s\r\n90\r\n(+) %-25s\r\n80\r\n(+) %-25s\r\n1\r\n' Iso Pieni Aino
+                                oletuslista | head -n 194) ||
+    virhe "LaskuB.dat lost its entries: $(alku LaskuB.dat)"
+  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
+  echo "the list's entries kept, the result at rank 3, $(stat -c %s "$kansio/LaskuB.dat") bytes written"
+}
+
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija) "$kulku" ;;
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac

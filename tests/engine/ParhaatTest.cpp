@@ -608,10 +608,8 @@ TEST_F(Parhaat, AListFollowedByFortyThousandEntriesKeepsItsEntries) {
   EXPECT_EQ(tila.TVParhaat, ListaPisteista({"90", "80"}));
 
   tila.SarjaAloitettu = true;
-  tila.Pisteet = 1;
-  tila.LaskuLaji = llYhteen;
   dialogit.vastaukset = {"Aino"};
-  KirjaaTVTulos(tila, dialogit);
+  KirjaaTulos(tila, {srTV, llYhteen, 1}, dialogit);
   EXPECT_EQ(dialogit.viestit.back(), "Pistemäärällä 1 pääsit sijaluvulle 3.");
   TallennaParhaat(tila, kansio.Polku(), dialogit);
 
