@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/Global.h"
 
 namespace nopsa {
@@ -35,13 +38,10 @@ TEST(ExerciseState, ResetsTouchOnlyTheirFields) {
   EXPECT_EQ(tila.Luku2, 7);
 }
 
-TEST(ExerciseState, TaskCountIsOneByte) {
-  THarjoitusTila tila;
-  tila.TehtavienMaara = 255;
-  ++tila.TehtavienMaara;
-  EXPECT_EQ(tila.TehtavienMaara, 0);
-  static_assert(sizeof(Reaali) >= 10, "extended reals are needed");
-}
+// The TV series relies on its count being one byte, 255 + 1 giving 0.
+static_assert(std::is_same_v<decltype(THarjoitusTila::TehtavienMaara), std::uint8_t>,
+              "the task count is one byte");
+static_assert(sizeof(Reaali) >= 10, "extended reals are needed");
 
 }  // namespace
 }  // namespace nopsa
