@@ -49,14 +49,19 @@ TKoe KoeTavuista(std::string_view tavut) {
   return koe;
 }
 
-std::string KadonnutAlussa(std::string_view tiedosto) {
-  return "Huippupistelista " + std::string(tiedosto) +
-         " on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
-}
-
-std::string KadonnutKirjattaessa(std::string_view tiedosto) {
-  return "Huippupistelista " + std::string(tiedosto) +
-         " on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.";
+// Where the expected and the actual part, for the message of a broken rule:
+// the lengths and the first line that differs, cut to a readable length.
+std::string Ero(const std::vector<std::string>& odotettu, const std::vector<std::string>& saatu) {
+  const auto lainaus = [](const std::string& rivi) {
+    return "'" + rivi.substr(0, 60) + (rivi.size() > 60 ? "...'" : "'");
+  };
+  std::string ero = ": expected " + std::to_string(odotettu.size()) + " lines, got " +
+                    std::to_string(saatu.size());
+  for (std::size_t i = 0; i < std::min(odotettu.size(), saatu.size()); ++i)
+    if (odotettu[i] != saatu[i])
+      return ero + "; line " + std::to_string(i) + " expected " + lainaus(odotettu[i]) + ", got " +
+             lainaus(saatu[i]);
+  return ero;
 }
 
 // The rank the scan must reach: the first of the first 100 entries whose
@@ -85,21 +90,6 @@ std::string NimiKentaksi(std::string nimi) {
   return nimi.substr(0, NimikentanPituus);
 }
 
-std::string LajinMerkki(TLaskuLaji laji) {
-  switch (laji) {
-    case llYhteen:
-      return "(+) ";
-    case llVahennys:
-      return "(-) ";
-    case llKerto:
-      return "(*) ";
-    case llJako:
-      return "(/) ";
-    default:
-      return "( ) ";  // a value that no window sets
-  }
-}
-
 // The list that a file of these lines reads as: its first 200 lines, and a
 // line over its bound, cut to it, is the last one.
 TLista Luettava(const TLista& rivit) {
@@ -119,7 +109,6 @@ class TAjo {
         kansio_(kansio),
         koe_(KoeTavuista(tavut)),
         tiedosto_(koe_.TV ? TVTiedosto : IMTiedosto),
-        toinen_(koe_.TV ? IMTiedosto : TVTiedosto),
         lista_(koe_.TV ? tila_.TVParhaat : tila_.IMParhaat),
         muuttunut_(koe_.TV ? tila_.TVParhaatMuuttunut : tila_.IMParhaatMuuttunut),
         rivit_(koe_.Levylle ? Luettava(JaaRiveiksi(tavut)) : JaaRiveiksi(tavut)) {}
@@ -142,9 +131,12 @@ class TAjo {
     }
     testi::KirjoitaTavut(kansio_ / tiedosto_, std::string(tavut_));
     LataaParhaat(tila_, kansio_, dialogit_);
-    if (lista_ != rivit_) return "the list loaded is not the lines of the file's bytes";
-    if (dialogit_.viestit != std::vector{KadonnutAlussa(toinen_)})
-      return "loading showed other messages than the one for the missing file";
+    if (lista_ != rivit_)
+      return "the list loaded is not the lines of the file's bytes" + Ero(rivit_, lista_);
+    const std::string kadonnut = koe_.TV ? testi::KadonnutA : testi::KadonnutB;
+    if (dialogit_.viestit != std::vector{kadonnut})
+      return "loading showed other messages than the one for the missing file" +
+             Ero({kadonnut}, dialogit_.viestit);
     if (tila_.IMParhaatMuuttunut || tila_.TVParhaatMuuttunut)
       return "a list counts as changed right after loading";
     dialogit_.viestit.clear();
@@ -178,7 +170,7 @@ class TAjo {
         odotettu.push_back(testi::OletusNimi);
         odotettu.push_back("0");
       }
-      viestit.push_back(KadonnutKirjattaessa(tiedosto_));
+      viestit.push_back(koe_.TV ? testi::KirjattaessaB : testi::KirjattaessaA);
     }
     if (lista_.size() != odotettu.size())
       return "recording left " + std::to_string(lista_.size()) + " lines of " +
@@ -196,18 +188,23 @@ class TAjo {
     const bool kirjattu = kysytaan && !koe_.Kieltaa;
     if (kirjattu) {
       const std::string kentta = NimiKentaksi(koe_.Nimi);
-      if (tila_.Nimi != kentta) return "Nimi is not the 25-character name field";
+      if (tila_.Nimi != kentta)
+        return "Nimi is not the 25-character name field: expected '" + kentta + "', got '" +
+               tila_.Nimi + "'";
       const auto paikka = odotettu.begin() + 2 * (*sija - 1);
-      odotettu.insert(paikka, {LajinMerkki(koe_.LaskuLaji) + kentta, std::to_string(koe_.Pisteet)});
+      odotettu.insert(paikka, {std::string(LajinMerkki(koe_.LaskuLaji)) + kentta,
+                               std::to_string(koe_.Pisteet)});
       odotettu.resize(odotettu.size() - 2);
       viestit.push_back("Pistemäärällä " + std::to_string(koe_.Pisteet) + " pääsit sijaluvulle " +
                         std::to_string(*sija) + ".");
     } else if (tila_.Nimi != nimiEnnen) {
       return "Nimi changed without an accepted name";
     }
-    if (lista_ != odotettu) return "the list after recording is not the one expected";
+    if (lista_ != odotettu)
+      return "the list after recording is not the one expected" + Ero(odotettu, lista_);
     if (muuttunut_ != (korjattu || kirjattu)) return "the changed flag is wrong after recording";
-    if (dialogit_.viestit != viestit) return "recording showed other messages than expected";
+    if (dialogit_.viestit != viestit)
+      return "recording showed other messages than expected" + Ero(viestit, dialogit_.viestit);
     return std::nullopt;
   }
 
@@ -221,11 +218,13 @@ class TAjo {
     if (dialogit_.viestit.size() != viesteja) return "a write to a sound folder failed";
     const fs::path polku = kansio_ / tiedosto_;
     if (testi::LueTavut(polku) != (kirjoitetaan ? ListanTavut(muistissa) : std::string(tavut_)))
-      return kirjoitetaan ? "the file written is not the bytes of the list"
+      return kirjoitetaan ? "the file written is not the bytes of the list" +
+                                Ero(muistissa, JaaRiveiksi(testi::LueTavut(polku)))
                           : "a list that did not change was written";
     TLista luettu;
     if (LueLista(polku, luettu) != ltLuettu || luettu != Luettava(muistissa))
-      return "the file read back is not the list in memory line for line";
+      return "the file read back is not the list in memory line for line" +
+             Ero(Luettava(muistissa), luettu);
     if (testi::Nimet(kansio_) !=
         std::set<std::string>{std::string(IMTiedosto), std::string(TVTiedosto)})
       return "the write left another file in the folder";
@@ -236,7 +235,6 @@ class TAjo {
   fs::path kansio_;
   TKoe koe_;
   std::string_view tiedosto_;
-  std::string_view toinen_;
   THarjoitusTila tila_;
   testi::TDialogiTallentaja dialogit_;
   TLista& lista_;

@@ -45,21 +45,6 @@ std::string TallennusEpaonnistui(const TListanKuvaus& kuvaus) {
   return "Huippupistelistan " + std::string(kuvaus.Tiedosto) + " tallentaminen ei onnistunut.";
 }
 
-std::string_view LajinMerkki(TLaskuLaji laji) {
-  switch (laji) {
-    case llYhteen:
-      return "(+) ";
-    case llVahennys:
-      return "(-) ";
-    case llKerto:
-      return "(*) ";
-    case llJako:
-      return "(/) ";
-    default:
-      return "( ) ";
-  }
-}
-
 // A pasted line break, tab or byte 0 in a name would split the entry over two
 // lines of the file and shift every later entry; each becomes a space instead.
 std::string IlmanOhjausmerkkeja(std::string nimi) {
@@ -309,6 +294,21 @@ std::string Luettuna(const TLista& lista) {
 }
 
 }  // namespace
+
+std::string_view LajinMerkki(TLaskuLaji laji) {
+  switch (laji) {
+    case llYhteen:
+      return "(+) ";
+    case llVahennys:
+      return "(-) ";
+    case llKerto:
+      return "(*) ";
+    case llJako:
+      return "(/) ";
+    default:
+      return "( ) ";
+  }
+}
 
 TLista JaaRiveiksi(std::string_view tavut) {
   constexpr std::size_t Rajaton = std::numeric_limits<std::size_t>::max();

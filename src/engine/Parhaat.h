@@ -96,6 +96,10 @@ TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila);
 inline constexpr std::size_t SolunMerkkeja = 512;
 std::string_view SolunOsa(std::string_view rivi);
 
+// The tag that begins the name line of an entry made in the operation; "( ) "
+// for a value that no window sets.
+std::string_view LajinMerkki(TLaskuLaji laji);
+
 // The list files one step at a time, for tests and the file fuzz target.
 
 // Splits a file's bytes into lines at CR LF, a lone CR and a lone LF. A byte 0

@@ -24,6 +24,11 @@ inline const std::string KadonnutA =
     "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
 inline const std::string KadonnutB =
     "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\r\n\rNöpsä tekee uuden listan.";
+// At a recording, with one line break pair.
+inline const std::string KirjattaessaA =
+    "Huippupistelista LaskuA.dat on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.";
+inline const std::string KirjattaessaB =
+    "Huippupistelista LaskuB.dat on hävinnyt tai vioittunut.\n\rNöpsä tekee uuden listan.";
 inline const std::string TallennusA = "Huippupistelistan LaskuA.dat tallentaminen ei onnistunut.";
 inline const std::string TallennusB = "Huippupistelistan LaskuB.dat tallentaminen ei onnistunut.";
 
