@@ -413,6 +413,29 @@ TEST_F(LockFile, ThatNamesNoOneIsJudgedByItsAge) {
   EXPECT_EQ(Ota(true), 0ms);
 }
 
+// A failed write is told once the lock is let go: another copy that ends
+// meanwhile does not wait while the box is up.
+TEST_F(LockFile, IsGoneBeforeAFailedWriteIsTold) {
+  struct TLukonKatsoja : testi::TDialogiTallentaja {
+    fs::path lukko;
+    bool lukittuna = false;
+    void Viesti(const std::string& teksti) override {
+      lukittuna = lukittuna || fs::exists(lukko);
+      TDialogiTallentaja::Viesti(teksti);
+    }
+  } katsoja;
+  katsoja.lukko = Lukko();
+  // A folder in the list's place: the list cannot be put there.
+  fs::remove(B());
+  fs::create_directory(B());
+  TKopio kopio(kansio.Polku());
+  kopio.tila.TVParhaat = ToisenLista();
+  kopio.tila.TVParhaatMuuttunut = true;
+  TallennaParhaat(kopio.tila, kansio.Polku(), katsoja);
+  EXPECT_EQ(katsoja.viestit, std::vector<std::string>{testi::TallennusB});
+  EXPECT_FALSE(katsoja.lukittuna) << "the message was shown while the lock was held";
+}
+
 // A holder that another copy took the lock over from (it held longer than
 // any copy can) leaves the new holder's file.
 TEST_F(LockFile, OnlyItsOwnIsRemoved) {
