@@ -13,6 +13,8 @@
 #                                       launcher starts it, and closed
 #   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
 #   koko_ohjelma.sh NOPSA pitka_lista   a TV list followed by 40 000 more entries
+#   koko_ohjelma.sh NOPSA liitokset     six copies, each from a mount of its own of one
+#                                       folder that does not pass locks on, end at once
 #
 # The display is the test run's server, named in the file $NOPSA_NAYTTO_TIEDOSTO
 # (see tests/support/XPalvelin.cmake); naytto_katoaa starts one of its own,
@@ -59,8 +61,11 @@ kansio=$(mktemp -d)
 oma_xvfb=""
 nopsa_pid=""
 kuuntelija_pid=""
+liitokset=()
 lopeta() {
   if [ -n "$nopsa_pid" ]; then kill "$nopsa_pid" 2>/dev/null || true; fi
+  local liitos
+  for liitos in "${liitokset[@]}"; do fusermount -u "$liitos" 2>/dev/null || umount "$liitos" || true; done
   if [ -n "$kuuntelija_pid" ]; then kill "$kuuntelija_pid" 2>/dev/null || true; fi
   if [ -n "$oma_xvfb" ]; then bash "$tuki/xvfb.sh" stop "$oma_xvfb"; fi
   if [ -n "${NOPSA_SAILYTA:-}" ]; then echo "kept: $kansio" >&2; else rm -rf "$kansio"; fi
@@ -496,7 +501,47 @@ pitka_lista() {
   echo "the list's entries kept, the result at rank 3, $(stat -c %s "$kansio/LaskuB.dat") bytes written"
 }
 
+# Six copies of the program in one folder, each started from a mount of its
+# own that does not pass locks on (bindfs without lock forwarding, as sshfs,
+# SMB with nobrl or NFS without its lock service): each records a TV result,
+# then all six are stopped at once. Every result must be in the list.
+liitokset() {
+  local yhteinen=$kansio/yhteinen i
+  mkdir "$yhteinen"
+  cp "$kansio/nopsa" "$yhteinen/nopsa"
+  oletuslista >"$yhteinen/LaskuA.dat"
+  oletuslista >"$yhteinen/LaskuB.dat"
+  for i in 0 1 2 3 4 5; do
+    mkdir "$kansio/m$i"
+    if ! bindfs --no-allow-other "$yhteinen" "$kansio/m$i" 2>/dev/null; then
+      echo "SKIP: bindfs cannot mount here"
+      exit 77
+    fi
+    liitokset+=("$kansio/m$i")
+  done
+  local kopiot=()
+  for i in 0 1 2 3 4 5; do
+    (cd "$kansio/m$i" && exec ./nopsa >"$kansio/nopsa$i.log" 2>&1) &
+    kopiot+=($!)
+    odota_fokus AboutBox "${kopiot[$i]}"
+    nappaa alt+o
+    odota_fokus MainForm "${kopiot[$i]}"
+    tv_tulos_kirjattu "Kopio $i"
+  done
+  kill -s TERM "${kopiot[@]}"
+  for i in 0 1 2 3 4 5; do odota_prosessin_loppu "${kopiot[$i]}"; done
+  local kirjatut
+  kirjatut=$(head -n 12 "$yhteinen/LaskuB.dat" | grep -c '^(+) Kopio [0-5] ' || true)
+  [ "$kirjatut" -eq 6 ] || virhe "$kirjatut of 6 results kept: $(head -n 12 "$yhteinen/LaskuB.dat" | tr '\r\n' '|~')"
+  [ "$(wc -l <"$yhteinen/LaskuB.dat")" -eq 200 ] || virhe "LaskuB.dat is not 200 lines"
+  cmp -s "$yhteinen/LaskuA.dat" <(oletuslista) || virhe "LaskuA.dat changed"
+  local muut
+  muut=$(ls -A "$yhteinen" | grep -v -x -e nopsa -e LaskuA.dat -e LaskuB.dat || true)
+  [ -z "$muut" ] || virhe "left in the folder: $muut"
+  echo "all 6 results kept: $(head -n 12 "$yhteinen/LaskuB.dat" | grep '^(+)' | cut -c5-12 | tr '\n' ',')"
+}
+
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista) "$kulku" ;;
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset) "$kulku" ;;
   *) virhe "unknown run: $kulku" ;;
 esac
