@@ -160,7 +160,7 @@ TLukko::TLukko(const fs::path& tiedosto, std::chrono::milliseconds odotus, const
     // The lock file first, in the same order in every copy: a copy that holds
     // it meets no one at the advisory lock but an earlier version.
     if (!lukkotiedostoValmis_) {
-      yritys = YritaLukkotiedostoa();
+      yritys = YritaLukkotiedostoa(kello);
       lukkotiedostoOtettu_ = yritys == lyLukittu;
       lukkotiedostoValmis_ = yritys == lyLukittu || yritys == lyEiLukita;
     }
@@ -181,7 +181,7 @@ TLukko::TLukko(const fs::path& tiedosto, std::chrono::milliseconds odotus, const
   }
 }
 
-TLukko::TYritys TLukko::YritaLukkotiedostoa() {
+TLukko::TYritys TLukko::YritaLukkotiedostoa(const TKello& kello) {
   switch (jarjestelma::LuoUusi(lukkotiedosto_, tunnus_)) {
     case jarjestelma::lnLuotu:
       return lyLukittu;
@@ -200,11 +200,17 @@ TLukko::TYritys TLukko::YritaLukkotiedostoa() {
     case ltLukuvirhe:
       return lyEiLukita;  // a folder or the like in its place: no lock file here
   }
-  // A file still being written names no one yet and is judged by its age.
+  // A file that names no one is being written this moment, or its maker was
+  // killed before it wrote its name: it is left once it stays so for a while
+  // by this copy's own clock, which no other machine's clock can skew.
   const std::optional<TKopio> haltija = KopioNimesta(sisalto);
+  if (haltija)
+    nimetonAlkaen_.reset();
+  else if (!nimetonAlkaen_)
+    nimetonAlkaen_ = kello.Nyt();
   const bool jatetty =
       (haltija && TamanKoneen(*haltija) && !jarjestelma::ProsessiElossa(haltija->Prosessi)) ||
-      OnVanha(lukkotiedosto_);
+      (!haltija && kello.Nyt() - *nimetonAlkaen_ >= NimettomanLukonAika) || OnVanha(lukkotiedosto_);
   if (!jatetty) return lyVarattu;
   // Taken over by moving it to a name of this copy's own: of two copies that
   // judged the same file, only one moves it. If what was moved is not the file

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,11 @@ class TKello {
 // machines may.
 inline constexpr std::chrono::minutes JaanteenIka{10};
 
+// How long a lock file may stay without its holder's name before it counts as
+// left by a copy killed between making it and writing it: the name is written
+// right after the file is made.
+inline constexpr std::chrono::seconds NimettomanLukonAika{1};
+
 // This copy of the program as its lock files and temporary files name it:
 // the machine's name (only characters that every file system takes) and the
 // process, "kone.prosessi".
@@ -74,7 +80,8 @@ std::string TamaKopio();
 //   none exists, holding this copy (TamaKopio): it works on every file system
 //   that can hold the lists, also on network folders that do not pass locks on
 //   to the other machines. One left behind by a killed copy is taken over: its
-//   process has ended on this machine, or it is older than JaanteenIka;
+//   process has ended on this machine, or it is older than JaanteenIka, or it
+//   has named no one for a second (NimettomanLukonAika);
 // - an advisory lock on the list file itself, which also keeps out a copy of
 //   an earlier version of the program.
 // It waits for another holder at most the given time and then gives up; a lock
@@ -106,12 +113,15 @@ class TLukko {
   // One try at the advisory lock, by the system's own calls.
   TYritys Yrita(const std::filesystem::path& tiedosto);
   // One try at the lock file.
-  TYritys YritaLukkotiedostoa();
+  TYritys YritaLukkotiedostoa(const TKello& kello);
   // Lets the advisory lock go, by the system's own calls.
   void VapautaKahva();
 
   std::filesystem::path lukkotiedosto_;
   std::string tunnus_;  // what this holder wrote into the lock file
+  // Since when the lock file has been seen naming no one: its maker was
+  // killed between making it and writing it, or is writing it right now.
+  std::optional<std::chrono::steady_clock::time_point> nimetonAlkaen_;
   bool lukkotiedostoOtettu_ = false;
   bool lukkotiedostoValmis_ = false;  // taken, or none can be made here
   bool kahvaValmis_ = false;          // locked, or nothing to lock through a handle

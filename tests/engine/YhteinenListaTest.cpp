@@ -404,13 +404,13 @@ TEST_F(LockFile, OfAnEndedProcessHereIsTakenOverAtOnce) {
   EXPECT_EQ(Ota(true), 0ms);
 }
 
-// Cut short as its maker was killed between making it and writing it: it names
-// no one, and only its age tells.
-TEST_F(LockFile, ThatNamesNoOneIsJudgedByItsAge) {
+// Cut short as its maker was killed between making it and writing it: it
+// names no one, and is taken over once it has stayed so for a second.
+TEST_F(LockFile, ThatNamesNoOneIsTakenOverWhenItStaysSo) {
   testi::KirjoitaTavut(Lukko(), "");
-  EXPECT_GE(Ota(false), ListanLukonOdotus);
-  testi::Vanhenna(Lukko());
-  EXPECT_EQ(Ota(true), 0ms);
+  const auto odotettu = Ota(true);
+  EXPECT_GE(odotettu, NimettomanLukonAika);
+  EXPECT_LT(odotettu, ListanLukonOdotus);
 }
 
 // A failed write is told once the lock is let go: another copy that ends
