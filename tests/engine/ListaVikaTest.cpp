@@ -312,12 +312,16 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
     ASSERT_TRUE(tiedostossa == vanhat || tiedostossa == uudet)
         << "round " << kierros << ": " << tiedostossa.size() << " bytes, neither list";
     nahdyt.insert(tiedostossa);
-    // A temporary file or the lock file of the killed writer may stay; they
-    // are never the list. The temporary file names the writer.
-    const std::string valiaikainen = "LaskuA.dat." + Kone() + "." + std::to_string(lapsi) + ".";
+    // A temporary file or the lock file of the killed writer may stay, or a
+    // lock file it was taking over, moved aside; they are never the list. A
+    // temporary name names the writer.
+    const std::string kopio = Kone() + "." + std::to_string(lapsi) + ".";
     for (const std::string& nimi : Nimet(kansio.Polku())) {
       if (nimi == "LaskuA.dat" || nimi == "LaskuA.dat.lukko") continue;
-      EXPECT_TRUE(nimi.starts_with(valiaikainen) && nimi.ends_with(".tmp")) << nimi;
+      EXPECT_TRUE((nimi.starts_with("LaskuA.dat." + kopio) ||
+                   nimi.starts_with("LaskuA.dat.lukko." + kopio)) &&
+                  nimi.ends_with(".tmp"))
+          << nimi;
       fs::remove(kansio.Polku() / nimi);
     }
   }
