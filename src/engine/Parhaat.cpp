@@ -76,18 +76,30 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   TListanTiedosto& levylla = tila.*kuvaus.Levylla;
   levylla = {};
   const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
-  switch (LueLista(tiedosto, lista)) {
+  TLukuTulos tulos = LueLista(tiedosto, lista);
+  bool kirjoitettu = false;
+  if (tulos == ltEiAukea) {
+    // Another copy may be putting its new list in place this moment: on some
+    // mounts (FUSE) and on Windows the name is empty while it does. Under the
+    // list's lock that copy has finished, and the list is read again; one
+    // still missing is rebuilt under the lock, so that no other copy's list
+    // is written over. The messages wait until the lock is let go.
+    const TLukko lukko(tiedosto, ListanLukonOdotus);
+    tulos = LueLista(tiedosto, lista);
+    if (tulos == ltEiAukea) {
+      lista.clear();
+      OletusParhaat(tila, kuvaus);
+      kirjoitettu = KirjoitaLista(tiedosto, lista);
+      if (kirjoitettu) levylla.Tavut = Luettuna(lista);
+    }
+  }
+  switch (tulos) {
     case ltLuettu:
       levylla.Tavut = Luettuna(lista);
       break;
     case ltEiAukea:
-      lista.clear();
       dialogit.Viesti(KadonnutAlussa(kuvaus));
-      OletusParhaat(tila, kuvaus);
-      if (KirjoitaLista(tiedosto, lista))
-        levylla.Tavut = Luettuna(lista);
-      else
-        dialogit.Viesti(TallennusEpaonnistui(kuvaus));
+      if (!kirjoitettu) dialogit.Viesti(TallennusEpaonnistui(kuvaus));
       break;
     case ltLukuvirhe:
       // The file is there but unreadable now; writing the default list over it could destroy

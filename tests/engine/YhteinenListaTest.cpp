@@ -325,6 +325,20 @@ TEST_F(YhteinenLista, AnEndThatWaitsForTheLockReadsWhatTheHolderWrote) {
             (std::vector<M>{{Kentta("Eino"), "60"}, {Kentta("Aino"), "50"}}));
 }
 
+// A copy that starts while another one puts its new list in place may find
+// no file at the name for a moment (on FUSE mounts, on Windows): it waits for
+// the other's lock and reads the list, instead of writing the default list
+// over it.
+TEST_F(YhteinenLista, AStartThatFindsNoListWaitsForTheCopyThatIsPuttingItInPlace) {
+  fs::remove(B());
+  TLukonHaltija haltija(B(), 300ms, [&] { testi::KirjoitaTavut(B(), ListanTavut(ToisenLista())); });
+  TKopio kopio(kansio.Polku());
+  haltija.Odota();
+  EXPECT_EQ(kopio.tila.TVParhaat, ToisenLista());
+  EXPECT_EQ(kopio.dialogit.viestit, std::vector<std::string>{testi::KadonnutA});
+  EXPECT_EQ(Tiedostossa(), ListanTavut(ToisenLista()));
+}
+
 TEST_F(YhteinenLista, ALockHeldLongerThanTheWaitIsGivenUpAndTheListStillWritten) {
   TKopio kopio(kansio.Polku());
   kopio.Kirjaa(50, "Aino");
