@@ -13,7 +13,9 @@ versio=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 lahde=qt6-base_${versio#*:}
 monikaari=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -dumpmachine)
 asetukset=(
-  -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  # Optimised for size: it builds in less time than Qt's usual -O3, and the
+  # program does no heavy drawing.
+  -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   # Debian's own moc, uic and rcc serve as the host tools.
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$monikaari/cmake
@@ -25,9 +27,11 @@ asetukset=(
   -DFEATURE_opengl=ON -DFEATURE_opengl_desktop=ON -DFEATURE_direct2d=ON
   -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  # The program shows PNG pictures only, which Qt reads without a plugin.
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   # Every library Qt needs is its own bundled copy: nothing from elsewhere.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
 )
 kaantaja=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 avain=$(printf '%s\n' "$lahde" "$kaantaja" "${asetukset[@]}" | cat - cmake/MinGW-w64.cmake |
@@ -71,7 +75,7 @@ echo "  fetching the source of qt6-base $versio" >&2
   { echo "Fetching the source failed; see $loki" >&2; exit 1; }
 dpkg-source -x "$kohde/lahde/${lahde}.dsc" "$kohde/lahde/qtbase" >>"$loki" 2>&1
 
-echo "  configuring and building (about 45 CPU minutes)" >&2
+echo "  configuring and building (about 45 CPU minutes: 25 or more on 2 cores)" >&2
 cp cmake/MinGW-w64.cmake "$kohde/MinGW-w64.cmake"
 {
   cmake -S "$kohde/lahde/qtbase" -B "$kohde/rakennus" "${asetukset[@]}" \
