@@ -618,7 +618,7 @@ class TOhjelmaTest : public QObject {
     for (const QString& askel : reitti) {
       if (askel.startsWith(u'=')) {
         QTRY_VERIFY2(QApplication::activeWindow() &&
-                         QApplication::activeWindow()->windowRole() == askel.mid(1),
+                         QApplication::activeWindow()->objectName() == askel.mid(1),
                      qPrintable(askel));
         continue;
       }
