@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "TiedostoApu.h"
 #include "fuzz/ListaKohde.h"
-#include "tests/engine/TiedostoApu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One folder for the whole run; TMPDIR=/dev/shm keeps the writes off the disk.

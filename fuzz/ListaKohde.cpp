@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "DialogiTallentaja.h"
+#include "TiedostoApu.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
-#include "tests/engine/TiedostoApu.h"
 
 namespace nopsa::kohde {
 
