@@ -121,7 +121,8 @@ void KysymysBench(benchmark::State& state, TPiirto piirto) {
   Mittaa(
       state,
       [&] {
-        oikea = Utf8sta(YleinenTeksti(testi::OikeaVastausSarjassa(kysymys.SarjanTila())));
+        oikea = Utf8sta(YleinenTeksti(testi::OikeaVastausSarjassa(kysymys.SarjanTila()),
+                                      ajo.ohjelma.Lukumuoto));
         ennen = teksti->text();
         vastaus->selectAll();
       },

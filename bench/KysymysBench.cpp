@@ -54,7 +54,7 @@ void UusiKysymysBench(benchmark::State& state, const TAsetukset& asetukset) {
   std::vector<double> ajat;
   for (auto _ : state) {
     const auto alku = std::chrono::steady_clock::now();
-    UusiKysymys(tila, r);
+    UusiKysymys(tila, r, {});
     ajat.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - alku).count());
     benchmark::DoNotOptimize(tila.KysymysTeksti);

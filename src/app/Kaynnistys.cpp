@@ -52,7 +52,6 @@ std::unique_ptr<QTranslator> ValmisteleSovellus(TSovellus& sovellus) {
   sovellus.setWindowIcon(OhjelmanKuvake());
   // Lets a desktop match the running windows with the installed launcher.
   sovellus.setDesktopFileName(QStringLiteral("nopsa"));
-  AsetaLokaalinDesimaalierotin(QLocale::system());
   AsennaRuudunlukijalle();
 
   // Qt's own texts (a line edit's context menu and the like) in Finnish, to

@@ -8,6 +8,7 @@
 #include "engine/Satunnainen.h"
 #include "platform/QtDialogit.h"
 #include "platform/Sovellus.h"
+#include "platform/Tekstit.h"
 
 int main(int argc, char** argv) {
   nopsa::TSovellus sovellus(argc, argv);
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 #endif
   nopsa::TOhjelma ohjelma(satunnainen, dialogit, kansio);
+  ohjelma.Lukumuoto = nopsa::LokaalinLukumuoto(QLocale::system());
   return nopsa::AjaOhjelma(sovellus, ohjelma, dialogit);
 }

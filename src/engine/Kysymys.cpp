@@ -87,10 +87,10 @@ void LisaaOperandi(std::string& lauseke, std::string_view erotin, const std::str
   lauseke += operandi;
 }
 
-std::string KahdenLauseke(Reaali luku1, std::string_view erotin, Reaali luku2) {
-  std::string lauseke = YleinenTeksti(luku1);
+std::string KahdenLauseke(Reaali luku1, std::string_view erotin, Reaali luku2, TLukumuoto muoto) {
+  std::string lauseke = YleinenTeksti(luku1, muoto);
   lauseke += erotin;
-  return lauseke + YleinenTeksti(luku2);
+  return lauseke + YleinenTeksti(luku2, muoto);
 }
 
 // A task number is never negative in a series; were it so, it draws only zeros.
@@ -104,30 +104,31 @@ Reaali ViidenArvonnanSumma(TSatunnainen& r, std::uint32_t n) {
   return summa;
 }
 
-std::string TVYhteenTaiVahennys(TKysymysTila& tila, TSatunnainen& r, TLaskuLaji laji) {
+std::string TVYhteenTaiVahennys(TKysymysTila& tila, TSatunnainen& r, TLaskuLaji laji,
+                                TLukumuoto muoto) {
   const std::uint32_t t = TVKoko(tila);
   tila.Luku1 = ViidenArvonnanSumma(r, t);
   tila.Luku2 = ViidenArvonnanSumma(r, t);
-  if (laji == llYhteen) return KahdenLauseke(tila.Luku1, " + ", tila.Luku2);
+  if (laji == llYhteen) return KahdenLauseke(tila.Luku1, " + ", tila.Luku2, muoto);
   // The minuend is the sum of both, so the difference is the first sum and never negative.
   tila.Luku1 += tila.Luku2;
-  return KahdenLauseke(tila.Luku1, " - ", tila.Luku2);
+  return KahdenLauseke(tila.Luku1, " - ", tila.Luku2, muoto);
 }
 
-std::string TVKertoTaiJako(TKysymysTila& tila, TSatunnainen& r, TLaskuLaji laji) {
+std::string TVKertoTaiJako(TKysymysTila& tila, TSatunnainen& r, TLaskuLaji laji, TLukumuoto muoto) {
   const auto h = static_cast<std::uint32_t>(Lahin(static_cast<Reaali>(TVKoko(tila)) * 0.5L));
   tila.Luku1 = Arvo(r, h) + 1;
   tila.Luku2 = Arvo(r, h) + 1;
-  if (laji == llKerto) return KahdenLauseke(tila.Luku1, " * ", tila.Luku2);
+  if (laji == llKerto) return KahdenLauseke(tila.Luku1, " * ", tila.Luku2, muoto);
   // The dividend is the product, so the quotient is the first draw and always whole.
   tila.Luku1 *= tila.Luku2;
-  return KahdenLauseke(tila.Luku1, " / ", tila.Luku2);
+  return KahdenLauseke(tila.Luku1, " / ", tila.Luku2, muoto);
 }
 
-std::string Kertoharjoitus(TKysymysTila& tila, TSatunnainen& r) {
+std::string Kertoharjoitus(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto) {
   tila.Luku1 = tila.HarjoiteltavaTaulu;
   tila.Luku2 = Arvo(r, tila.KerrottavanMaksimi) + 1;
-  return KahdenLauseke(tila.Luku1, " * ", tila.Luku2);
+  return KahdenLauseke(tila.Luku1, " * ", tila.Luku2, muoto);
 }
 
 struct TSummanOperandi {
@@ -161,21 +162,22 @@ void ArvoSummanOperandit(TKysymysTila& tila, TSatunnainen& r, const TSummanOpera
 
 // A five-digit operand is written by its value (57, not 057).
 std::string SummanLauseke(const TKysymysTila& tila, const TSummanOperandit& operandit,
-                          std::string_view erotin) {
+                          std::string_view erotin, TLukumuoto muoto) {
   std::string lauseke;
   for (int k = 1; k <= Operandeja; ++k) {
     const TSummanOperandi& operandi = operandit[static_cast<std::size_t>(k)];
     if (operandi.Numeroita == 0) continue;
     const Reaali v = tila.Luvut[k];
-    LisaaOperandi(lauseke, erotin, operandi.Desimaali ? Muoto00(v) : YleinenTeksti(v));
+    LisaaOperandi(lauseke, erotin,
+                  operandi.Desimaali ? Muoto00(v, muoto) : YleinenTeksti(v, muoto));
   }
   return lauseke;
 }
 
-std::string IMYhteen(TKysymysTila& tila, TSatunnainen& r) {
+std::string IMYhteen(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto) {
   const TSummanOperandit operandit = SummanOperandit(tila, llYhteen);
   ArvoSummanOperandit(tila, r, operandit);
-  return SummanLauseke(tila, operandit, " + ");
+  return SummanLauseke(tila, operandit, " + ", muoto);
 }
 
 // The question reads from its first operand in use, so that operand is the
@@ -225,18 +227,19 @@ TSummanOperandit ArvoVahennysVarmasti(TKysymysTila& tila, TSatunnainen& r,
   return operandit;
 }
 
-std::string IMVahennys(TKysymysTila& tila, TSatunnainen& r) {
+std::string IMVahennys(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto) {
   const TSummanOperandit operandit = SummanOperandit(tila, llVahennys);
   for (int kierros = 0; kierros < VahennysKierroksia; ++kierros) {
     ArvoSummanOperandit(tila, r, operandit);
     // A result of exactly the bound (0 - 0, 5 - 5) is accepted.
-    if (IMErotus(tila) >= VahennyksenRaja(tila)) return SummanLauseke(tila, operandit, " - ");
+    if (IMErotus(tila) >= VahennyksenRaja(tila))
+      return SummanLauseke(tila, operandit, " - ", muoto);
   }
-  return SummanLauseke(tila, ArvoVahennysVarmasti(tila, r, operandit), " - ");
+  return SummanLauseke(tila, ArvoVahennysVarmasti(tila, r, operandit), " - ", muoto);
 }
 
 // Decimals are never drawn for multiplication. A drawn 0 counts, and shows, as 1.
-std::string IMKerto(TKysymysTila& tila, TSatunnainen& r) {
+std::string IMKerto(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto) {
   std::string lauseke;
   for (int k = 1; k <= Operandeja; ++k) {
     const int numeroita = Numeroita(tila, llKerto, k);
@@ -263,7 +266,7 @@ std::string IMKerto(TKysymysTila& tila, TSatunnainen& r) {
       v = Arvo(r, Kymmenpotenssi[static_cast<std::size_t>(numeroita)]);
       if (v == 0) v = 1;
       if (Negatoidaan(r, tila.Miinus[llKerto][k])) v = -v;
-      operandi = YleinenTeksti(v);
+      operandi = YleinenTeksti(v, muoto);
     }
     tila.Luvut[k] = v;
     LisaaOperandi(lauseke, " * ", operandi);
@@ -457,9 +460,9 @@ class TJakoArvonta {
 
 // Operands 3..5 show only when they are not exactly 1, so those not in use never
 // show; operand 2 always shows.
-std::string JakoLauseke(const TKysymysTila& tila) {
-  const auto operandi = [&tila](int k) {
-    return Katkaistu(YleinenTeksti(tila.Luvut[k]), JakoOperandinPituus);
+std::string JakoLauseke(const TKysymysTila& tila, TLukumuoto muoto) {
+  const auto operandi = [&tila, muoto](int k) {
+    return Katkaistu(YleinenTeksti(tila.Luvut[k], muoto), JakoOperandinPituus);
   };
   std::string lauseke = operandi(1) + " / " + operandi(2);
   for (int k = 3; k <= Operandeja; ++k)
@@ -467,9 +470,9 @@ std::string JakoLauseke(const TKysymysTila& tila) {
   return lauseke;
 }
 
-std::string IMJako(TKysymysTila& tila, TSatunnainen& r) {
+std::string IMJako(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto) {
   TJakoArvonta(tila, r).ArvoOperandit();
-  return JakoLauseke(tila);
+  return JakoLauseke(tila, muoto);
 }
 
 std::string* Lausekekentta(TKysymysTila& tila) {
@@ -487,20 +490,20 @@ std::string* Lausekekentta(TKysymysTila& tila) {
   }
 }
 
-std::string UusiLauseke(TKysymysTila& tila, TSatunnainen& r) {
+std::string UusiLauseke(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto) {
   const bool tv = tila.Sarja == srTV;
   switch (tila.LaskuLaji) {
     case llYhteen:
-      return tv ? TVYhteenTaiVahennys(tila, r, llYhteen) : IMYhteen(tila, r);
+      return tv ? TVYhteenTaiVahennys(tila, r, llYhteen, muoto) : IMYhteen(tila, r, muoto);
     case llVahennys:
-      return tv ? TVYhteenTaiVahennys(tila, r, llVahennys) : IMVahennys(tila, r);
+      return tv ? TVYhteenTaiVahennys(tila, r, llVahennys, muoto) : IMVahennys(tila, r, muoto);
     case llKerto:
-      if (tv) return TVKertoTaiJako(tila, r, llKerto);
-      if (tila.Sarja == srIM) return IMKerto(tila, r);
-      if (tila.Sarja == srKerto) return Kertoharjoitus(tila, r);
+      if (tv) return TVKertoTaiJako(tila, r, llKerto, muoto);
+      if (tila.Sarja == srIM) return IMKerto(tila, r, muoto);
+      if (tila.Sarja == srKerto) return Kertoharjoitus(tila, r, muoto);
       return "";  // before a series kind is chosen there is no multiplication rule
     case llJako:
-      return tv ? TVKertoTaiJako(tila, r, llJako) : IMJako(tila, r);
+      return tv ? TVKertoTaiJako(tila, r, llJako, muoto) : IMJako(tila, r, muoto);
     default:
       return "";
   }
@@ -514,10 +517,10 @@ void NollatYkkosiksi(TKysymysTila& tila) {
 
 }  // namespace
 
-void UusiKysymys(TKysymysTila& tila, TSatunnainen& r) {
+void UusiKysymys(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto) {
   std::string* lauseke = Lausekekentta(tila);
   if (lauseke == nullptr) return;
-  *lauseke = Katkaistu(UusiLauseke(tila, r), LausekkeenPituus);
+  *lauseke = Katkaistu(UusiLauseke(tila, r, muoto), LausekkeenPituus);
   tila.KysymysTeksti = Katkaistu(
       std::to_string(tila.TehtavanNumero) + ". Paljonko on " + *lauseke + " ?", KysymyksenPituus);
 }

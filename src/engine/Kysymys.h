@@ -3,14 +3,16 @@
 #pragma once
 
 #include "engine/Global.h"
+#include "engine/Numerot.h"
 #include "engine/Satunnainen.h"
 
 namespace nopsa {
 
 // Draws a new question for the current LaskuLaji and Sarja: the operands, the
 // expression text of that operation and the question line. Changes nothing for a
-// LaskuLaji outside 1..4. Always returns promptly with a complete question.
-void UusiKysymys(TKysymysTila& tila, TSatunnainen& r);
+// LaskuLaji outside 1..4. Always returns promptly with a complete question. The
+// numbers are written with the separator of muoto.
+void UusiKysymys(TKysymysTila& tila, TSatunnainen& r, TLukumuoto muoto);
 
 // The correct answer of the question now held in the state, asked under the same
 // Sarja and LaskuLaji as the question was drawn. An IM subtraction counts from

@@ -13,8 +13,6 @@ namespace nopsa {
 
 namespace {
 
-char erotin_ = '.';
-
 // The decimal digits of a finite, non-zero magnitude, rounded to a number of
 // significant digits, and the power of ten of the first digit. std::to_chars is
 // used because it ignores the process locale, which the windowing library sets
@@ -90,16 +88,17 @@ std::string PyoristetytNumerot(Reaali suuruus, int desimaaleja) {
   return numerot;
 }
 
-std::string PyoristettyTeksti(Reaali arvo, int desimaaleja) {
+std::string PyoristettyTeksti(Reaali arvo, int desimaaleja, TLukumuoto muoto) {
   if (!std::isfinite(arvo)) return EiLukuTeksti(arvo);
   // Beyond 18 whole digits the decimal form has no units left to round, so
   // such a value is written in the general text (with an exponent).
-  if (std::fabs(arvo) >= 1e18L) return YleinenTeksti(arvo);
+  if (std::fabs(arvo) >= 1e18L) return YleinenTeksti(arvo, muoto);
   std::string numerot = arvo == 0 ? "" : PyoristetytNumerot(std::fabs(arvo), desimaaleja);
   const std::size_t vahintaan = static_cast<std::size_t>(desimaaleja) + 1;
   if (numerot.size() < vahintaan) numerot.insert(0, vahintaan - numerot.size(), '0');
   if (desimaaleja > 0)
-    numerot.insert(numerot.size() - static_cast<std::size_t>(desimaaleja), 1, erotin_);
+    numerot.insert(numerot.size() - static_cast<std::size_t>(desimaaleja), 1,
+                   muoto.Desimaalierotin);
   // A negative value keeps its sign even when it rounds to zero: the user
   // stepped below zero and sees it.
   return arvo < 0 ? "-" + numerot : numerot;
@@ -122,7 +121,7 @@ std::size_t KopioiNumerot(std::string_view& teksti, std::string& kohde) {
 
 // Rewrites an answer text in the C form ("-12.5e3"), or gives an empty text
 // when it does not follow the answer grammar.
-std::string CMuotoinenLuku(std::string_view teksti) {
+std::string CMuotoinenLuku(std::string_view teksti, char erotin) {
   while (!teksti.empty() && OnTyhja(teksti.front())) teksti.remove_prefix(1);
   while (!teksti.empty() && OnTyhja(teksti.back())) teksti.remove_suffix(1);
   std::string c;
@@ -131,7 +130,7 @@ std::string CMuotoinenLuku(std::string_view teksti) {
     teksti.remove_prefix(1);
   }
   std::size_t numeroita = KopioiNumerot(teksti, c);
-  if (!teksti.empty() && teksti.front() == erotin_) {
+  if (!teksti.empty() && teksti.front() == erotin) {
     c += '.';
     teksti.remove_prefix(1);
     numeroita += KopioiNumerot(teksti, c);
@@ -158,14 +157,8 @@ int HeksaNumero(char merkki) {
 
 }  // namespace
 
-void AsetaDesimaalierotin(char erotin) {
-  erotin_ = erotin;
-}
-char Desimaalierotin() {
-  return erotin_;
-}
-
-std::string YleinenTeksti(Reaali arvo) {
+std::string YleinenTeksti(Reaali arvo, TLukumuoto lukumuoto) {
+  const char erotin = lukumuoto.Desimaalierotin;
   if (!std::isfinite(arvo)) return EiLukuTeksti(arvo);
   // Negative zero shows as "0": a question never reads "-0".
   if (arvo == 0) return "0";
@@ -177,22 +170,22 @@ std::string YleinenTeksti(Reaali arvo) {
   std::string teksti = arvo < 0 ? "-" : "";
   if (e >= Merkitsevia || e < -5) {
     teksti += numerot[0];
-    if (numerot.size() > 1) teksti += erotin_ + numerot.substr(1);
+    if (numerot.size() > 1) teksti += erotin + numerot.substr(1);
     return teksti + "E" + std::to_string(e);
   }
   if (e < 0)
-    return teksti + "0" + erotin_ + std::string(static_cast<std::size_t>(-e - 1), '0') + numerot;
+    return teksti + "0" + erotin + std::string(static_cast<std::size_t>(-e - 1), '0') + numerot;
   const std::size_t kokonaisia = static_cast<std::size_t>(e) + 1;
   if (numerot.size() <= kokonaisia)
     return teksti + numerot + std::string(kokonaisia - numerot.size(), '0');
-  return teksti + numerot.substr(0, kokonaisia) + erotin_ + numerot.substr(kokonaisia);
+  return teksti + numerot.substr(0, kokonaisia) + erotin + numerot.substr(kokonaisia);
 }
 
-std::string Muoto0(Reaali arvo) {
-  return PyoristettyTeksti(arvo, 0);
+std::string Muoto0(Reaali arvo, TLukumuoto muoto) {
+  return PyoristettyTeksti(arvo, 0, muoto);
 }
-std::string Muoto00(Reaali arvo) {
-  return PyoristettyTeksti(arvo, 1);
+std::string Muoto00(Reaali arvo, TLukumuoto muoto) {
+  return PyoristettyTeksti(arvo, 1, muoto);
 }
 
 // Half to even, whatever the floating-point rounding mode: every step here is
@@ -209,8 +202,8 @@ Reaali Katkaise(Reaali arvo) {
   return std::trunc(arvo);
 }
 
-std::optional<Reaali> TekstiLuvuksi(std::string_view teksti) {
-  const std::string c = CMuotoinenLuku(teksti);
+std::optional<Reaali> TekstiLuvuksi(std::string_view teksti, TLukumuoto muoto) {
+  const std::string c = CMuotoinenLuku(teksti, muoto.Desimaalierotin);
   if (c.empty()) return std::nullopt;
     // A number beyond the range of the extended real is refused rather than
     // taken as infinity or zero.

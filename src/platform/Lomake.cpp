@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "platform/Sovellus.h"
+#include "platform/SpinKentta.h"
 
 namespace nopsa {
 
@@ -150,8 +151,11 @@ void TLomake::showEvent(QShowEvent* tapahtuma) {
 
 bool TLomake::event(QEvent* tapahtuma) {
   // Polished once, before the first showing, when the form has made every
-  // control.
-  if (tapahtuma->type() == QEvent::Polish) AsetaTavat(*this);
+  // control. Its spin fields take the program's decimal separator then.
+  if (tapahtuma->type() == QEvent::Polish) {
+    AsetaTavat(*this);
+    for (auto* kentta : findChildren<TSpinKentta*>()) kentta->AsetaLukumuoto(ohjelma_.Lukumuoto);
+  }
   const bool tulos = QWidget::event(tapahtuma);
   if (tapahtuma->type() == QEvent::WindowActivate) Suojattuna([this] { FormActivate(); });
   if (tapahtuma->type() == QEvent::WindowDeactivate) Suojattuna([this] { FormDeactivate(); });

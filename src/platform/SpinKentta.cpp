@@ -29,22 +29,22 @@ std::optional<long long> Kokonaisluku(const QString& teksti) {
   return negatiivinen ? -suuruus : suuruus;
 }
 
-bool SallittuMerkki(QChar merkki) {
+bool SallittuMerkki(QChar merkki, TLukumuoto muoto) {
   const char16_t koodi = merkki.unicode();
   return (koodi >= u'0' && koodi <= u'9') || koodi == u'+' || koodi == u'-' ||
-         merkki == QChar::fromLatin1(Desimaalierotin());
+         merkki == QChar::fromLatin1(muoto.Desimaalierotin);
 }
 
 // Enter, and any printable character but the allowed ones, is refused. Control
 // characters belong to editing keys (backspace, Esc, Ctrl+C ...), and a key with
 // Ctrl or Alt held is a command, not typing.
-bool Hylattava(const QKeyEvent& nappain) {
+bool Hylattava(const QKeyEvent& nappain, TLukumuoto muoto) {
   if (nappain.key() == Qt::Key_Return || nappain.key() == Qt::Key_Enter) return true;
   if (nappain.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
     return false;
   const QString teksti = nappain.text();
-  return std::any_of(teksti.begin(), teksti.end(), [](QChar merkki) {
-    return merkki.unicode() >= 0x20 && merkki.unicode() != 0x7f && !SallittuMerkki(merkki);
+  return std::any_of(teksti.begin(), teksti.end(), [muoto](QChar merkki) {
+    return merkki.unicode() >= 0x20 && merkki.unicode() != 0x7f && !SallittuMerkki(merkki, muoto);
   });
 }
 
@@ -96,7 +96,9 @@ void TSpinKentta::stepBy(int askeleet) {
 QValidator::State TSpinKentta::validate(QString& teksti, int&) const {
   // Pasted text obeys the typing rule; every text made of the allowed
   // characters is kept as it is, whatever it reads as.
-  const bool sallittu = std::all_of(teksti.begin(), teksti.end(), SallittuMerkki);
+  const bool sallittu = std::all_of(teksti.begin(), teksti.end(), [this](QChar merkki) {
+    return SallittuMerkki(merkki, muoto_);
+  });
   return sallittu ? QValidator::Acceptable : QValidator::Invalid;
 }
 
@@ -105,7 +107,7 @@ QAbstractSpinBox::StepEnabled TSpinKentta::stepEnabled() const {
 }
 
 void TSpinKentta::keyPressEvent(QKeyEvent* tapahtuma) {
-  if (Hylattava(*tapahtuma)) {
+  if (Hylattava(*tapahtuma, muoto_)) {
     QApplication::beep();
     emit Hylatty();
     tapahtuma->accept();

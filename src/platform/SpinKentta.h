@@ -3,7 +3,8 @@
 // Unlike QSpinBox it lets the user type a value outside the range, or no value
 // at all, and reads such a text by fixed rules:
 //  - Typing accepts only digits, "+", "-", the program's decimal separator
-//    (Desimaalierotin()) and editing keys; any other character, Enter included,
+//    (AsetaLukumuoto; a window gives its fields the program's) and editing
+//    keys; any other character, Enter included,
 //    is refused with a beep (and the signal Hylatty).
 //  - The arrows, the Up and Down keys and the mouse wheel step the read value
 //    by 1 within the range.
@@ -34,6 +35,8 @@
 #include <QAbstractSpinBox>
 #include <QString>
 
+#include "engine/Numerot.h"
+
 namespace nopsa {
 
 class TSpinKentta : public QAbstractSpinBox {
@@ -58,6 +61,9 @@ class TSpinKentta : public QAbstractSpinBox {
   int Maksimi() const { return maksimi_; }
   // A maximum below the minimum is raised to it. The text is left as it is.
   void AsetaRajat(int minimi, int maksimi);
+
+  // The decimal separator that typing accepts; "." until set.
+  void AsetaLukumuoto(TLukumuoto muoto) { muoto_ = muoto; }
 
   // For forms (uic writes these names): each moves one bound, the other one
   // following when they would cross, as in QSpinBox.
@@ -84,6 +90,7 @@ class TSpinKentta : public QAbstractSpinBox {
 
   int minimi_ = 0;
   int maksimi_ = 99;
+  TLukumuoto muoto_;
 };
 
 }  // namespace nopsa

@@ -25,10 +25,10 @@ QString Naytettava(const std::string& utf8) {
   return Utf8sta(utf8).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
 }
 
-void AsetaLokaalinDesimaalierotin(const QLocale& lokaali) {
+TLukumuoto LokaalinLukumuoto(const QLocale& lokaali) {
   const QString erotin = lokaali.decimalPoint();
   const bool yksiAsciiMerkki = erotin.size() == 1 && erotin.front().unicode() < 0x80;
-  AsetaDesimaalierotin(yksiAsciiMerkki ? static_cast<char>(erotin.front().unicode()) : '.');
+  return {yksiAsciiMerkki ? static_cast<char>(erotin.front().unicode()) : '.'};
 }
 
 }  // namespace nopsa

@@ -8,6 +8,8 @@
 #include <QString>
 #include <string>
 
+#include "engine/Numerot.h"
+
 namespace nopsa {
 
 // Program texts: UTF-8 <-> QString.
@@ -22,9 +24,9 @@ std::string Cp1252ksi(const QString& teksti);
 // A program text as shown: the line breaks stored as LF CR become one line break.
 QString Naytettava(const std::string& utf8);
 
-// Hands the locale's decimal separator to the engine (AsetaDesimaalierotin);
-// the program calls it once at start with the user's locale. A separator that
+// How the locale writes numbers, for the program's record (TOhjelma::Lukumuoto);
+// the program takes it once at start from the user's locale. A separator that
 // is not a single ASCII character (no such locale is known to matter) gives ".".
-void AsetaLokaalinDesimaalierotin(const QLocale& lokaali = QLocale::system());
+TLukumuoto LokaalinLukumuoto(const QLocale& lokaali = QLocale::system());
 
 }  // namespace nopsa

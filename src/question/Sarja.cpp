@@ -69,10 +69,12 @@ int PienempiAskelKohta(int kohta) {
   return kohta <= 0 || kohta >= AskelKohtia ? AskelKohtia - 1 : kohta - 1;
 }
 
-TSarjanKulku::TSarjanKulku(TSatunnainen& satunnainen) : satunnainen_(satunnainen) {}
+TSarjanKulku::TSarjanKulku(TSatunnainen& satunnainen, TLukumuoto muoto)
+    : satunnainen_(satunnainen), muoto_(muoto) {}
 
 std::string TSarjanKulku::Muotoile(Reaali arvo) const {
-  return OnkoDesimaaleja(sarja_, sarja_.Sarja, sarja_.LaskuLaji) ? Muoto00(arvo) : Muoto0(arvo);
+  return OnkoDesimaaleja(sarja_, sarja_.Sarja, sarja_.LaskuLaji) ? Muoto00(arvo, muoto_)
+                                                                 : Muoto0(arvo, muoto_);
 }
 
 std::string TSarjanKulku::NaytaVastaus() const {
@@ -122,7 +124,7 @@ TNaytettava TSarjanKulku::Aloita() {
 }
 
 TNaytettava TSarjanKulku::SeuraavaKysymys() {
-  UusiKysymys(sarja_, satunnainen_);
+  UusiKysymys(sarja_, satunnainen_, muoto_);
   TNaytettava n;
   n.Kysymys = sarja_.KysymysTeksti;
   return n;
@@ -142,7 +144,7 @@ void TSarjanKulku::LaskePisteet(std::int32_t tehtavanPisteet) {
 
 TNaytettava TSarjanKulku::TarkistaVastaus(std::string_view teksti) {
   TNaytettava n;
-  if (const auto luku = TekstiLuvuksi(teksti)) {
+  if (const auto luku = TekstiLuvuksi(teksti, muoto_)) {
     sarja_.Vastaus = *luku;
   } else {
     // A text that is no number counts as the answer 0, without a message.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/Global.h"
+#include "engine/Numerot.h"
 #include "engine/Parhaat.h"
 #include "engine/Satunnainen.h"
 
@@ -85,7 +86,9 @@ int PienempiAskelKohta(int kohta);
 
 class TSarjanKulku {
  public:
-  explicit TSarjanKulku(TSatunnainen& satunnainen);
+  // The number format is the program's, for the whole run: every series this
+  // makes writes its numbers and reads its answers by it.
+  TSarjanKulku(TSatunnainen& satunnainen, TLukumuoto muoto);
 
   // Starts a series from the settings as they stand: the series takes them
   // whole and runs on its own record, so that what the set-up windows write
@@ -132,6 +135,7 @@ class TSarjanKulku {
 
   TSarjanTila sarja_;
   TSatunnainen& satunnainen_;
+  const TLukumuoto muoto_;
 
   bool sarjaValmis_ = false;
   std::int32_t pisteSumma_ = 0;

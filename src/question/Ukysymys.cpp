@@ -38,7 +38,7 @@ QColor MerkinnanVari(TMerkinnanVari vari) {
 TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
     : TLomake(ohjelma, ikkunat, parent),
       ui(std::make_unique<Ui::TKysymysForm>()),
-      kulku_(ohjelma.Satunnainen),
+      kulku_(ohjelma.Satunnainen, ohjelma.Lukumuoto),
       Kello(new QTimer(this)),
       kellonTarkistus_(new QTimer(this)),
       valinta_(new QTimer(this)),

@@ -110,10 +110,10 @@ bool DesimaalitSallittu(TLaskuLaji laji) {
 }
 
 std::string UusiMalli(const TSarjanAsetukset& asetukset, TSatunnainen& satunnainen,
-                      TLaskuLaji laji) {
+                      TLukumuoto muoto, TLaskuLaji laji) {
   TKysymysTila malli(asetukset);
   malli.LaskuLaji = laji;
-  UusiKysymys(malli, satunnainen);
+  UusiKysymys(malli, satunnainen, muoto);
   return MalliTeksti(malli, laji);
 }
 

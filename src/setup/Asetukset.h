@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Global.h"
+#include "engine/Numerot.h"
 #include "engine/Satunnainen.h"
 
 namespace nopsa {
@@ -43,6 +44,6 @@ bool DesimaalitSallittu(TLaskuLaji laji);
 // expression text. It is drawn on a scratch record: nothing a series reads
 // changes.
 std::string UusiMalli(const TSarjanAsetukset& asetukset, TSatunnainen& satunnainen,
-                      TLaskuLaji laji);
+                      TLukumuoto muoto, TLaskuLaji laji);
 
 }  // namespace nopsa

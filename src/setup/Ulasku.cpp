@@ -124,7 +124,8 @@ void TLaskuForm::TallennaAika() {
 
 void TLaskuForm::NaytaMalli() {
   ohjelma_.Tila.LaskuLaji = ValittuLaji();
-  ui->MalliLabel->setText(Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ValittuLaji())));
+  ui->MalliLabel->setText(
+      Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ohjelma_.Lukumuoto, ValittuLaji())));
   // A sighted child sees the sample at once; a screen reader is told it.
   kuuluttaja_->Kuuluta(ui->MalliLabel->text());
 }

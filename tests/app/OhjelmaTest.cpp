@@ -31,7 +31,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Erotin.h"
 #include "Fontit.h"
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
@@ -79,6 +78,7 @@ constexpr const char* EiSignaaleja =
 struct TAjo {
   TAjo() : ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+    ohjelma.Lukumuoto = LokaalinLukumuoto(QLocale(QLocale::Finnish, QLocale::Finland));
   }
 
   // The messages of the start (the lists' own) are kept apart for the tests
@@ -211,13 +211,8 @@ class TOhjelmaTest : public QObject {
   explicit TOhjelmaTest(testi::TKirjaavaSovellus& sovellus) : sovellus_(sovellus) {}
 
  private slots:
-  void init() {
-    erotin_.emplace(Desimaalierotin());
-    AsetaLokaalinDesimaalierotin(QLocale(QLocale::Finnish, QLocale::Finland));
-    sovellus_.virheet.clear();
-  }
+  void init() { sovellus_.virheet.clear(); }
   void cleanup() {
-    erotin_.reset();
     if (kaannokset_) sovellus_.removeTranslator(kaannokset_.get());
     kaannokset_.reset();
   }
@@ -416,7 +411,7 @@ class TOhjelmaTest : public QObject {
 
     auto* vastaus = Ohjain<QLineEdit>(kysymys, "VastausEdit");
     auto* merkinta = Ohjain<QLabel>(kysymys, "OikeinLabel");
-    vastaus->setText(QString::fromStdString(Muoto0(oikea)));
+    vastaus->setText(QString::fromStdString(Muoto0(oikea, ajo.ohjelma.Lukumuoto)));
     QTest::keyClick(vastaus, Qt::Key_Return);
     QCOMPARE(merkinta->text(), QStringLiteral("Oikein"));
 
@@ -429,7 +424,7 @@ class TOhjelmaTest : public QObject {
     } else {
       for (int tehtava = 2; tehtava <= alussa.TehtavienMaara; ++tehtava) {
         const Reaali seuraava = testi::OikeaVastausSarjassa(kysymys->SarjanTila());
-        vastaus->setText(QString::fromStdString(Muoto0(seuraava)));
+        vastaus->setText(QString::fromStdString(Muoto0(seuraava, ajo.ohjelma.Lukumuoto)));
         QTest::keyClick(vastaus, Qt::Key_Return);
         QCOMPARE(merkinta->text(), QStringLiteral("Oikein"));
       }
@@ -1026,7 +1021,6 @@ class TOhjelmaTest : public QObject {
 
  private:
   testi::TKirjaavaSovellus& sovellus_;
-  std::optional<testi::TErotin> erotin_;
   std::unique_ptr<QTranslator> kaannokset_;
 };
 

@@ -168,7 +168,6 @@ class RuudunlukijaTest : public QObject {
   void NaytaAktiivisena(QWidget& ikkuna);
   void Vastaa(const QString& teksti);
 
-  char vanhaErotin_ = '.';
   std::unique_ptr<TAjo> a_;
 };
 
@@ -181,15 +180,12 @@ void RuudunlukijaTest::initTestCase() {
 }
 
 void RuudunlukijaTest::init() {
-  vanhaErotin_ = Desimaalierotin();
-  AsetaDesimaalierotin('.');
   a_ = std::make_unique<TAjo>();
   tapahtumat.clear();
 }
 
 void RuudunlukijaTest::cleanup() {
   a_.reset();
-  AsetaDesimaalierotin(vanhaErotin_);
 }
 
 void RuudunlukijaTest::NaytaAktiivisena(QWidget& ikkuna) {

@@ -36,6 +36,7 @@ struct TAjo {
       : ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
     // The basic exercises draw colours until one differs from the one before.
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
+    ohjelma.Lukumuoto = LokaalinLukumuoto(QLocale(QLocale::Finnish, QLocale::Finland));
     ikkunat_ = std::make_unique<TOhjelmanIkkunat>(sovellus, ohjelma, ikkunat);
     // The messages of the missing lists at start are not this test's.
     dialogit.OtaViestit();
@@ -114,15 +115,8 @@ class TTavatTest : public QObject {
   explicit TTavatTest(TKirjaavaSovellus& sovellus) : sovellus_(sovellus) {}
 
  private slots:
-  void init() {
-    erotin_ = Desimaalierotin();
-    AsetaLokaalinDesimaalierotin(QLocale(QLocale::Finnish, QLocale::Finland));
-    sovellus_.virheet.clear();
-  }
-  void cleanup() {
-    AsetaDesimaalierotin(erotin_);
-    QCOMPARE(sovellus_.virheet, QStringList());
-  }
+  void init() { sovellus_.virheet.clear(); }
+  void cleanup() { QCOMPARE(sovellus_.virheet, QStringList()); }
 
   void painikePainuuNappaimella_data() {
     QTest::addColumn<QString>("ikkuna");
@@ -325,7 +319,6 @@ class TTavatTest : public QObject {
 
  private:
   TKirjaavaSovellus& sovellus_;
-  char erotin_ = '.';
 };
 
 }  // namespace nopsa

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "Erotin.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -48,7 +47,6 @@ class KysymysPohja {
     }
   }
 
-  testi::TErotin erotin_{'.'};
   TKysymysTila tila;
 };
 
@@ -85,7 +83,6 @@ class TarkkaKysymys : public KysymysPohja, public ::testing::TestWithParam<TTapa
 
 TEST_P(TarkkaKysymys, LausekeVastausJaArvonnat) {
   const TTapaus& t = GetParam();
-  AsetaDesimaalierotin(t.erotin);
   tila.Sarja = t.sarja;
   tila.LaskuLaji = t.laji;
   tila.TehtavanNumero = t.tehtava;
@@ -97,7 +94,7 @@ TEST_P(TarkkaKysymys, LausekeVastausJaArvonnat) {
   tila.Luku2 = 82;
   TSkriptattuSatunnainen r = Skripti(t.arvonnat);
 
-  UusiKysymys(tila, r);
+  UusiKysymys(tila, r, {t.erotin});
 
   EXPECT_EQ(r.kysytyt, t.kysytyt);
   EXPECT_EQ(r.Jaljella(), 0u);
@@ -557,7 +554,7 @@ TEST_F(KysymysTesti, KysymysriviNumeroineen) {
   tila.TehtavanNumero = 3;
   Numerot<llYhteen, 1, 1>(tila);
   TSkriptattuSatunnainen r{4, 7};
-  UusiKysymys(tila, r);
+  UusiKysymys(tila, r, {});
   EXPECT_EQ(tila.KysymysTeksti, "3. Paljonko on 4 + 7 ?");
 }
 
@@ -569,7 +566,7 @@ TEST_F(KysymysTesti, LaskulajiKelvotonEiMuutaMitaan) {
   for (auto laji : {llEiValittu, static_cast<TLaskuLaji>(5)}) {
     tila.LaskuLaji = laji;
     TSkriptattuSatunnainen r;
-    UusiKysymys(tila, r);
+    UusiKysymys(tila, r, {});
     EXPECT_TRUE(r.kysytyt.empty());
     EXPECT_EQ(tila.KysymysTeksti, Ennallaan);
     for (TLaskuLaji muu : {llYhteen, llVahennys, llKerto, llJako})
@@ -586,7 +583,7 @@ TEST_F(KysymysTesti, KertolaskuIlmanSarjaaOnTyhja) {
   tila.TehtavanNumero = 0;
   tila.Luvut = {0, 1, 2, 3, 4, 5};
   TSkriptattuSatunnainen r;
-  UusiKysymys(tila, r);
+  UusiKysymys(tila, r, {});
   EXPECT_TRUE(r.kysytyt.empty());
   EXPECT_EQ(tila.KertoTeksti, "");
   EXPECT_EQ(tila.KysymysTeksti, "0. Paljonko on  ?");
@@ -597,9 +594,9 @@ TEST_F(KysymysTesti, EriLaskujenLausekkeetSailyvat) {
   tila.Sarja = srIM;
   tila.LaskuLaji = llYhteen;
   TSkriptattuSatunnainen r{3, 7, 1, 4, 5};
-  UusiKysymys(tila, r);
+  UusiKysymys(tila, r, {});
   tila.LaskuLaji = llKerto;
-  UusiKysymys(tila, r);
+  UusiKysymys(tila, r, {});
   EXPECT_EQ(tila.YhteenTeksti, "3 + 7 + 1");
   EXPECT_EQ(tila.KertoTeksti, "4 * 5");
   EXPECT_EQ(tila.KysymysTeksti, "0. Paljonko on 4 * 5 ?");
@@ -611,7 +608,7 @@ TEST_F(KysymysTesti, KertoharjoitusKaikkiKerrottavat) {
   Taulu7Enintaan10(tila);
   for (std::uint32_t n = 0; n < 10; ++n) {
     TSkriptattuSatunnainen r{n};
-    UusiKysymys(tila, r);
+    UusiKysymys(tila, r, {});
     EXPECT_EQ(tila.KertoTeksti, "7 * " + std::to_string(n + 1));
     EXPECT_EQ(OikeaVastaus(tila), 7 * (n + 1));
   }
@@ -655,7 +652,7 @@ TEST_F(KysymysTesti, SatunnainenKymmenys) {
     const Reaali kymmenys = SatunnainenKymmenys(r);
     EXPECT_EQ(r.kysytyt, std::vector<std::uint32_t>{9});
     EXPECT_EQ(kymmenys, static_cast<Reaali>(n + 1) / 10);
-    EXPECT_EQ(Muoto00(kymmenys), "0." + std::to_string(n + 1));
+    EXPECT_EQ(Muoto00(kymmenys, {}), "0." + std::to_string(n + 1));
   }
 }
 
@@ -668,7 +665,7 @@ TEST_F(KysymysTesti, VahennysJokaEiOnnistuArvotaanVarmasti) {
   // Every pass draws 9 - 999 - 999; the sure way then keeps 9 - 9 - 0.
   TSkriptattuSatunnainen r;
   r.tyhjana = TSkriptattuSatunnainen::Loppu::Suurin;
-  UusiKysymys(tila, r);
+  UusiKysymys(tila, r, {});
   EXPECT_EQ(tila.VahennysTeksti, "9 - 9 - 0");
   EXPECT_EQ(OikeaVastaus(tila), 0);
   ASSERT_GE(r.kysytyt.size(), 3u);
@@ -684,7 +681,7 @@ TEST_F(KysymysTesti, JakoNegatiivisellaJakajallaArvotaanVarmasti) {
   // 3, then -3: the dividend would have to be a multiple of 9 below 8 in size.
   TSkriptattuSatunnainen r{3, 1, 0};
   r.tyhjana = TSkriptattuSatunnainen::Loppu::Suurin;
-  UusiKysymys(tila, r);
+  UusiKysymys(tila, r, {});
   EXPECT_EQ(tila.JakoTeksti, "7 / 1");
   EXPECT_EQ(OikeaVastaus(tila), 7);
   // No attempt can succeed, so none is drawn; then 1..7, a multiple of 7 up to 7,
@@ -700,7 +697,7 @@ std::vector<Reaali> LausekkeenLuvut(const std::string& lauseke, const std::strin
   for (std::size_t alku = 0;;) {
     const std::size_t loppu = lauseke.find(erotin, alku);
     const std::string osa = lauseke.substr(alku, loppu - alku);
-    const auto luku = TekstiLuvuksi(osa);
+    const auto luku = TekstiLuvuksi(osa, {});
     if (!luku) ADD_FAILURE() << "'" << osa << "' in '" << lauseke << "' is not a number";
     luvut.push_back(luku.value_or(0));
     if (loppu == std::string::npos) return luvut;
@@ -770,7 +767,7 @@ class IMOminaisuudet : public KysymysPohja, public ::testing::TestWithParam<int>
   void TarkistaKysymys() {
     const TLaskuLaji laji = tila.LaskuLaji;
     const auto& numerot = tila.Numeroita[laji];
-    UusiKysymys(tila, r_);
+    UusiKysymys(tila, r_, {});
     const std::string lauseke = Lausekekentta(laji);
     SCOPED_TRACE(Asetukset() + " -> " + lauseke);
     const std::vector<Reaali> luvut = LausekkeenLuvut(lauseke, Erotin(laji));
@@ -892,7 +889,7 @@ TEST_F(KysymysTesti, JakoOletusasetuksillaJakauma) {
   std::map<int, int> jakajat;
   constexpr int Kertoja = 14000;
   for (int kerta = 0; kerta < Kertoja; ++kerta) {
-    UusiKysymys(tila, r);
+    UusiKysymys(tila, r, {});
     const int jaettava = static_cast<int>(tila.Luvut[1]);
     const int jakaja = static_cast<int>(tila.Luvut[2]);
     ASSERT_EQ(jaettava % jakaja, 0) << tila.JakoTeksti;

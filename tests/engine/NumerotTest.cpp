@@ -10,7 +10,6 @@
 #include <tuple>
 #include <utility>
 
-#include "Erotin.h"
 #include "engine/Numerot.h"
 
 namespace nopsa {
@@ -30,12 +29,6 @@ std::string RivinNimi(const char* nimi, char erotin) {
   return std::string(nimi) + (erotin == ',' ? "_pilkku" : "_piste");
 }
 
-// Keeps the process-wide separator of one test from reaching the next.
-class ErotinTesti : public ::testing::Test {
- private:
-  testi::TErotin alkuperainen_{Desimaalierotin()};
-};
-
 struct TTekstiTapaus {
   const char* Nimi;
   Reaali Arvo;
@@ -44,12 +37,9 @@ struct TTekstiTapaus {
 
 using TTekstiParametri = std::tuple<TTekstiTapaus, char>;
 
-class TekstiTesti : public ErotinTesti, public ::testing::WithParamInterface<TTekstiParametri> {
+class TekstiTesti : public ::testing::TestWithParam<TTekstiParametri> {
  protected:
-  void SetUp() override {
-    ErotinTesti::SetUp();
-    AsetaDesimaalierotin(std::get<1>(GetParam()));
-  }
+  TLukumuoto Muoto() const { return {std::get<1>(GetParam())}; }
   Reaali Arvo() const { return std::get<0>(GetParam()).Arvo; }
   std::string Odotettu() const {
     return Erottimella(std::get<0>(GetParam()).Odotettu, std::get<1>(GetParam()));
@@ -94,7 +84,7 @@ const TTekstiTapaus YleisetTapaukset[] = {
 };
 
 TEST_P(YleinenTekstiTesti, Teksti) {
-  EXPECT_EQ(YleinenTeksti(Arvo()), Odotettu());
+  EXPECT_EQ(YleinenTeksti(Arvo(), Muoto()), Odotettu());
 }
 NOPSA_TEKSTITAULU(YleinenTekstiTesti, YleisetTapaukset);
 
@@ -123,7 +113,7 @@ const TTekstiTapaus Muoto0Tapaukset[] = {
 };
 
 TEST_P(Muoto0Testi, Teksti) {
-  EXPECT_EQ(Muoto0(Arvo()), Odotettu());
+  EXPECT_EQ(Muoto0(Arvo(), Muoto()), Odotettu());
 }
 NOPSA_TEKSTITAULU(Muoto0Testi, Muoto0Tapaukset);
 
@@ -149,7 +139,7 @@ const TTekstiTapaus Muoto00Tapaukset[] = {
 };
 
 TEST_P(Muoto00Testi, Teksti) {
-  EXPECT_EQ(Muoto00(Arvo()), Odotettu());
+  EXPECT_EQ(Muoto00(Arvo(), Muoto()), Odotettu());
 }
 NOPSA_TEKSTITAULU(Muoto00Testi, Muoto00Tapaukset);
 
@@ -162,13 +152,8 @@ struct TLukuTapaus {
 
 using TLukuParametri = std::tuple<TLukuTapaus, char>;
 
-class TekstiLuvuksiTesti : public ErotinTesti,
-                           public ::testing::WithParamInterface<TLukuParametri> {
+class TekstiLuvuksiTesti : public ::testing::TestWithParam<TLukuParametri> {
  protected:
-  void SetUp() override {
-    ErotinTesti::SetUp();
-    AsetaDesimaalierotin(Erotin());
-  }
   char Erotin() const { return std::get<1>(GetParam()); }
   const TLukuTapaus& Tapaus() const { return std::get<0>(GetParam()); }
 };
@@ -207,7 +192,8 @@ const TLukuTapaus LukuTapaukset[] = {
 };
 
 TEST_P(TekstiLuvuksiTesti, Muunnos) {
-  const std::optional<Reaali> tulos = TekstiLuvuksi(Erottimella(Tapaus().Teksti, Erotin()));
+  const std::optional<Reaali> tulos =
+      TekstiLuvuksi(Erottimella(Tapaus().Teksti, Erotin()), {Erotin()});
   ASSERT_EQ(tulos.has_value(), Tapaus().Odotettu.has_value());
   if (tulos) {
     EXPECT_EQ(*tulos, *Tapaus().Odotettu);
@@ -222,22 +208,21 @@ INSTANTIATE_TEST_SUITE_P(Tapaukset, TekstiLuvuksiTesti,
                          });
 
 // "2.5" is not a number in a comma locale, nor "2,5" in a point locale.
-TEST_F(ErotinTesti, ToinenErotinEiKelpaa) {
+TEST(ErotinTesti, ToinenErotinEiKelpaa) {
   for (const auto& [erotin, toinen] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
-    AsetaDesimaalierotin(erotin);
+    const TLukumuoto muoto{erotin};
     for (const char* teksti : {"2.5", ".5", "5.", "-1.5E2"}) {
-      EXPECT_TRUE(TekstiLuvuksi(Erottimella(teksti, erotin)).has_value()) << teksti;
-      EXPECT_FALSE(TekstiLuvuksi(Erottimella(teksti, toinen)).has_value()) << teksti;
+      EXPECT_TRUE(TekstiLuvuksi(Erottimella(teksti, erotin), muoto).has_value()) << teksti;
+      EXPECT_FALSE(TekstiLuvuksi(Erottimella(teksti, toinen), muoto).has_value()) << teksti;
     }
   }
 }
 
 // The answer must be the same extended value as the C library reads, to the
 // last bit, or an answer typed with all its digits could be marked wrong.
-TEST_F(ErotinTesti, TekstiLuvuksiOnTasmalleenCKirjastonArvo) {
-  AsetaDesimaalierotin(',');
+TEST(ErotinTesti, TekstiLuvuksiOnTasmalleenCKirjastonArvo) {
   for (const char* teksti : {"0.1", "3.14159265358979323846264", "123456.7", "1e-4000", "7e4931"}) {
-    const std::optional<Reaali> tulos = TekstiLuvuksi(Erottimella(teksti, ','));
+    const std::optional<Reaali> tulos = TekstiLuvuksi(Erottimella(teksti, ','), {','});
     ASSERT_TRUE(tulos.has_value()) << teksti;
     EXPECT_EQ(*tulos, std::strtold(teksti, nullptr)) << teksti;
   }
@@ -245,10 +230,9 @@ TEST_F(ErotinTesti, TekstiLuvuksiOnTasmalleenCKirjastonArvo) {
 
 // The windowing library sets the C locale from the user's environment; the
 // number texts must not follow it.
-class ProsessinLokaaliTesti : public ErotinTesti {
+class ProsessinLokaaliTesti : public ::testing::Test {
  protected:
   void SetUp() override {
-    ErotinTesti::SetUp();
     alkuperainen_ = std::setlocale(LC_NUMERIC, nullptr);
     // The name of glibc (the tests make that locale themselves), then the
     // ones Windows knows its built-in Finnish locale by.
@@ -256,21 +240,18 @@ class ProsessinLokaaliTesti : public ErotinTesti {
       if (std::setlocale(LC_NUMERIC, nimi) != nullptr) return;
     GTEST_SKIP() << "no Finnish locale installed";
   }
-  void TearDown() override {
-    std::setlocale(LC_NUMERIC, alkuperainen_.c_str());
-    ErotinTesti::TearDown();
-  }
+  void TearDown() override { std::setlocale(LC_NUMERIC, alkuperainen_.c_str()); }
 
  private:
   std::string alkuperainen_;
 };
 
 TEST_F(ProsessinLokaaliTesti, PisteErotinPysyyPisteena) {
-  AsetaDesimaalierotin('.');
-  EXPECT_EQ(YleinenTeksti(2.5L), "2.5");
-  EXPECT_EQ(Muoto00(2.25L), "2.3");
-  EXPECT_EQ(TekstiLuvuksi("2.5"), std::optional<Reaali>(2.5L));
-  EXPECT_FALSE(TekstiLuvuksi("2,5").has_value());
+  const TLukumuoto piste{'.'};
+  EXPECT_EQ(YleinenTeksti(2.5L, piste), "2.5");
+  EXPECT_EQ(Muoto00(2.25L, piste), "2.3");
+  EXPECT_EQ(TekstiLuvuksi("2.5", piste), std::optional<Reaali>(2.5L));
+  EXPECT_FALSE(TekstiLuvuksi("2,5", piste).has_value());
 }
 
 // Nearest integer and truncation.

@@ -40,10 +40,10 @@ class SpinKenttaTest : public QObject {
 };
 
 void SpinKenttaTest::init() {
-  nopsa::AsetaDesimaalierotin(',');
   ikkuna_ = std::make_unique<QWidget>();
   auto* asettelu = new QVBoxLayout(ikkuna_.get());
   kentta_ = new TSpinKentta;
+  kentta_->AsetaLukumuoto({','});
   kentta_->setObjectName("LukuSpinEdit1");
   toinen_ = new QLineEdit;
   asettelu->addWidget(kentta_);
@@ -56,7 +56,6 @@ void SpinKenttaTest::init() {
 
 void SpinKenttaTest::cleanup() {
   ikkuna_.reset();
-  nopsa::AsetaDesimaalierotin('.');
 }
 
 void SpinKenttaTest::Kirjoita(const QString& teksti) {

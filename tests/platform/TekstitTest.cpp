@@ -8,8 +8,6 @@ class TekstitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup();
-
   void cp1252_data();
   void cp1252();
   void utf8();
@@ -17,10 +15,6 @@ class TekstitTest : public QObject {
   void desimaalierotin_data();
   void desimaalierotin();
 };
-
-void TekstitTest::cleanup() {
-  nopsa::AsetaDesimaalierotin('.');
-}
 
 void TekstitTest::cp1252_data() {
   QTest::addColumn<QString>("teksti");
@@ -73,9 +67,7 @@ void TekstitTest::desimaalierotin() {
   QFETCH(QLocale, lokaali);
   QFETCH(char, erotin);
 
-  nopsa::AsetaDesimaalierotin('#');
-  nopsa::AsetaLokaalinDesimaalierotin(lokaali);
-  QCOMPARE(nopsa::Desimaalierotin(), erotin);
+  QCOMPARE(nopsa::LokaalinLukumuoto(lokaali).Desimaalierotin, erotin);
 }
 
 QTEST_GUILESS_MAIN(TekstitTest)

@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-#include "Erotin.h"
 #include "Fontit.h"
 #include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
@@ -80,6 +79,7 @@ class KysymysFormTest : public QObject {
   }
   QString Teksti(const char* nimi) { return K<QLabel>(nimi)->text(); }
 
+  void LuoKysymysikkuna();
   void AloitaTV(TLaskuLaji laji = llYhteen);
   void AloitaIM(std::uint8_t tehtavia = 10);
   void NaytaAktiivisena();
@@ -87,7 +87,6 @@ class KysymysFormTest : public QObject {
   void Enter();
   void Vastaa(const QString& teksti);
 
-  std::optional<testi::TErotin> erotin_;
   std::unique_ptr<QTemporaryDir> kansio_;
   std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
   std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
@@ -98,7 +97,6 @@ class KysymysFormTest : public QObject {
 };
 
 void KysymysFormTest::init() {
-  erotin_.emplace('.');
   kansio_ = std::make_unique<QTemporaryDir>();
   satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>();
   // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
@@ -107,9 +105,8 @@ void KysymysFormTest::init() {
   ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, kansio_->path().toStdString());
   OletusNumeroita(ohjelma_->Tila);
   ikkunat_.emplace(*dialogit_);
-  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, *ikkunat_);
+  LuoKysymysikkuna();
   luku_ = std::make_unique<TLukuForm>(*ohjelma_, *ikkunat_);
-  ikkunat_->KysymysForm = kysymys_.get();
   ikkunat_->LukuForm = luku_.get();
   testi::TKirjaavaSovellus::Nykyinen().virheet.clear();
 }
@@ -121,7 +118,14 @@ void KysymysFormTest::cleanup() {
   dialogit_.reset();
   satunnainen_.reset();
   kansio_.reset();
-  erotin_.reset();
+}
+
+// The window takes the program's number format when it is made.
+void KysymysFormTest::LuoKysymysikkuna() {
+  ikkunat_->KysymysForm = nullptr;
+  kysymys_.reset();
+  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, *ikkunat_);
+  ikkunat_->KysymysForm = kysymys_.get();
 }
 
 void KysymysFormTest::AloitaTV(TLaskuLaji laji) {
@@ -285,7 +289,8 @@ void KysymysFormTest::enterChecksTheTypedText() {
   QFETCH(QString, merkinta);
   QFETCH(QString, ruutuun);
   QFETCH(QString, antamasi);
-  AsetaDesimaalierotin(erotin);
+  ohjelma_->Lukumuoto.Desimaalierotin = erotin;
+  LuoKysymysikkuna();
   AloitaIM();
   QSignalSpy enterit(K<QLineEdit>("VastausEdit"), &QLineEdit::returnPressed);
   Vastaa(kirjoitettu);

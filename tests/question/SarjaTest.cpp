@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "DialogiTallentaja.h"
-#include "Erotin.h"
 #include "ListaViestit.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Kysymys.h"
@@ -16,6 +15,10 @@ namespace {
 
 class SarjaTest : public ::testing::Test {
  protected:
+  // The number format is the series runner's from its making, as the
+  // program's is for its whole run.
+  explicit SarjaTest(TLukumuoto muoto = {}) : kulku{satunnainen, muoto} {}
+
   void SetUp() override {
     // Every draw the test does not script is 0, so TV additions are 0 + 0.
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
@@ -49,11 +52,16 @@ class SarjaTest : public ::testing::Test {
 
   const TSarjanTila& Sarja() const { return kulku.SarjanTila(); }
 
-  testi::TErotin erotin_{'.'};
   THarjoitusTila tila;  // the program's
   testi::TSkriptattuSatunnainen satunnainen;
   testi::TDialogiTallentaja dialogit;
-  TSarjanKulku kulku{satunnainen};
+  TSarjanKulku kulku;
+};
+
+// A run in a locale that writes the decimal comma.
+class PilkkuSarjaTest : public SarjaTest {
+ protected:
+  PilkkuSarjaTest() : SarjaTest({','}) {}
 };
 
 struct TVertailu {
@@ -150,10 +158,12 @@ struct TKelvoton {
   const char* teksti;
 };
 
-class KelvotonTest : public SarjaTest, public ::testing::WithParamInterface<TKelvoton> {};
+class KelvotonTest : public SarjaTest, public ::testing::WithParamInterface<TKelvoton> {
+ protected:
+  KelvotonTest() : SarjaTest({GetParam().erotin}) {}
+};
 
 TEST_P(KelvotonTest, TextThatIsNoNumberCountsAsZero) {
-  AsetaDesimaalierotin(GetParam().erotin);
   AloitaTV();  // 0 + 0: the answer 0 is right
   kulku.SarjanTila().Vastaus = 7;
   const TNaytettava n = Vastaa(GetParam().teksti);
@@ -179,8 +189,7 @@ TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
   EXPECT_EQ(n.Edellinen->Vastaus, "0");
 }
 
-TEST_F(SarjaTest, CommaLocaleTakesCommaAndKeepsTypedTextOnScreen) {
-  AsetaDesimaalierotin(',');
+TEST_F(PilkkuSarjaTest, CommaLocaleTakesCommaAndKeepsTypedTextOnScreen) {
   AloitaTV();
   kulku.SarjanTila().Luku1 = 2.5L;  // the question is now 2.5 + 0
   const TNaytettava n = Vastaa("2,5");
@@ -188,8 +197,7 @@ TEST_F(SarjaTest, CommaLocaleTakesCommaAndKeepsTypedTextOnScreen) {
   EXPECT_FALSE(n.Vastaus.has_value());  // the box keeps what the user typed
 }
 
-TEST_F(SarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
-  AsetaDesimaalierotin(',');
+TEST_F(PilkkuSarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
   AloitaTV();
   kulku.SarjanTila().Luku1 = 12;
   const std::string rivi = Sarja().KysymysTeksti;
@@ -478,8 +486,7 @@ TEST_F(SarjaTest, TenthStepsInWholeNumberFormat) {
   EXPECT_EQ(kulku.LaskeVastausta().Vastaus, "-0");
 }
 
-TEST_F(SarjaTest, TenthStepInDecimalIMSeriesShowsComma) {
-  AsetaDesimaalierotin(',');
+TEST_F(PilkkuSarjaTest, TenthStepInDecimalIMSeriesShowsComma) {
   tila.Desimaali[llYhteen][2] = true;
   AloitaIM({1, 1, 0, 0, 0});
   EXPECT_EQ(kulku.NaytaVastaus(), "0,0");

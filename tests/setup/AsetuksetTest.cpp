@@ -108,7 +108,7 @@ TEST(MalliTest, UusiMalliAntaaLaskulajinTekstinAsetuksiaMuuttamatta) {
   const std::pair<TLaskuLaji, std::string> mallit[] = {
       {llYhteen, "0 + 0 + 0"}, {llVahennys, "0 - 0 - 0"}, {llKerto, "1 * 1"}};
   for (const auto& [laji, odotettu] : mallit)
-    EXPECT_EQ(UusiMalli(tila, satunnainen, laji), odotettu);
+    EXPECT_EQ(UusiMalli(tila, satunnainen, {}, laji), odotettu);
   // Drawn on a record of its own: the settings stay as they were.
   EXPECT_EQ(tila.LaskuLaji, llJako);
 }

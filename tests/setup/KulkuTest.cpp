@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "SarjanVastaus.h"
 #include "app/Kaynnistys.h"
@@ -32,14 +31,13 @@ class KulkuTest : public QObject {
   std::unique_ptr<TKysymysForm> kysymys;
   std::unique_ptr<TLukuForm> luku;
   std::unique_ptr<TTuloksetForm> tulokset;
-  std::optional<TErotin> erotin_;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
 
  private slots:
   void init() {
-    erotin_.emplace(',');
     ajo = std::make_unique<TTestiAjo>();
+    ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
     // In the order of the program's start-up.
     lasku = std::make_unique<TLaskuForm>(ajo->ohjelma, ajo->ikkunat);
     LataaAlussa(ajo->ohjelma);
@@ -59,7 +57,6 @@ class KulkuTest : public QObject {
     kysymys.reset();
     lasku.reset();
     ajo.reset();
-    erotin_.reset();
   }
 
   void imSarjaListalleJaTiedostoon() {
@@ -88,7 +85,8 @@ class KulkuTest : public QObject {
     for (int tehtava = 1; tehtava <= 5; ++tehtava) {
       QCOMPARE(kysymys->SarjanTila().TehtavanNumero, tehtava);
       Kirjoita(vastaus,
-               QString::fromStdString(Muoto0(testi::OikeaVastausSarjassa(kysymys->SarjanTila()))));
+               QString::fromStdString(Muoto0(testi::OikeaVastausSarjassa(kysymys->SarjanTila()),
+                                             ajo->ohjelma.Lukumuoto)));
       QTest::keyClick(vastaus, Qt::Key_Return);
     }
     QCOMPARE(kysymys->SarjanTila().Pisteet, 8);

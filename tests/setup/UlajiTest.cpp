@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "engine/Numerot.h"
 #include "question/Ukysymys.h"
@@ -24,7 +23,6 @@ class UlajiTest : public QObject {
   std::unique_ptr<TLaskuLajiForm> laji;
   std::unique_ptr<TKysymysForm> kysymys;
   std::unique_ptr<TTuloksetForm> tulokset;
-  std::optional<TErotin> erotin_;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
   void Paina(const char* nimi) { Napsauta(Ohjain<QPushButton>(*laji, nimi)); }
@@ -39,8 +37,8 @@ class UlajiTest : public QObject {
 
  private slots:
   void init() {
-    erotin_.emplace(',');
     ajo = std::make_unique<TTestiAjo>();
+    ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
     for (auto* tiedosto : {"LaskuA.dat", "LaskuB.dat"})
       KirjoitaTavut(ajo->Polku(tiedosto), TiedostonTavut(OletusLista()));
     Tila().IMParhaat = OletusLista();
@@ -59,7 +57,6 @@ class UlajiTest : public QObject {
     kysymys.reset();
     laji.reset();
     ajo.reset();
-    erotin_.reset();
   }
 
   void luonti() {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "Erotin.h"
 #include "IkkunaTestiApu.h"
 #include "app/Kaynnistys.h"
 #include "engine/Numerot.h"
@@ -49,7 +48,6 @@ class UlaskuTest : public QObject {
   std::unique_ptr<TLaskuForm> lasku;
   std::unique_ptr<TLukuForm> luku;
   std::unique_ptr<TTuloksetForm> tulokset;
-  std::optional<TErotin> erotin_;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
   TSpinKentta* Numero(int k) {
@@ -85,8 +83,8 @@ class UlaskuTest : public QObject {
 
  private slots:
   void init() {
-    erotin_.emplace(',');
     ajo = std::make_unique<TTestiAjo>();
+    ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
     // Values a previous run of the window could not have left: the creation
     // must put every one of them into its first state.
     Tila().Desimaali[2][3] = true;
@@ -108,7 +106,6 @@ class UlaskuTest : public QObject {
     luku.reset();
     lasku.reset();
     ajo.reset();
-    erotin_.reset();
   }
 
   void luontiAntaaAlkuarvot() {

@@ -510,8 +510,8 @@ int TKestoajo::Aja() {
     return 1;
   }
   // The separator of the locale decides how answers are typed and shown.
-  AsetaLokaalinDesimaalierotin(Kolikko(0.5) ? QLocale(QLocale::Finnish, QLocale::Finland)
-                                            : QLocale::c());
+  ohjelma_.Lukumuoto =
+      LokaalinLukumuoto(Kolikko(0.5) ? QLocale(QLocale::Finnish, QLocale::Finland) : QLocale::c());
   ValmisteleListat();
 
   QElapsedTimer kesto;
@@ -956,7 +956,7 @@ QString TKestoajo::ArvoTeksti() {
         teksti += QString(Luku(20, 320), QLatin1Char(static_cast<char>('0' + Luku(0, 9))));
         break;
       case 3:
-        teksti += QChar::fromLatin1(Desimaalierotin());
+        teksti += QChar::fromLatin1(ohjelma_.Lukumuoto.Desimaalierotin);
         teksti += QString::number(Luku(0, 99));
         break;
       default:
@@ -1178,8 +1178,8 @@ void TKestoajo::VastaaOikein() {
       [&] {
         Aktivoi(kysymys);
         for (int i = 0; i < kertoja && kysymys->isVisible(); ++i) {
-          const QString teksti =
-              Utf8sta(YleinenTeksti(testi::OikeaVastausSarjassa(kysymys->SarjanTila())));
+          const QString teksti = Utf8sta(YleinenTeksti(
+              testi::OikeaVastausSarjassa(kysymys->SarjanTila()), ohjelma_.Lukumuoto));
           if (tapa == 0) {
             vastaus->setFocus(Qt::TabFocusReason);
             QTest::keyClick(vastaus, Qt::Key_A, Qt::ControlModifier);
