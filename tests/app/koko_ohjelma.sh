@@ -224,9 +224,11 @@ pysayta() {
     'BEGIN { printf "ended %.2f s after %s\n", loppu - alku, s }'
 }
 
-oletuslista() {  # the default best list, as the program writes it
+oletuslista() {  # the default best list (or its first $1 entries), as the program writes it
   local i
-  for ((i = 0; i < 100; i++)); do printf -- '- - - - - - - - - - - - - - - - - - - -\r\n0\r\n'; done
+  # A count rather than a head of the list: a pipe that head closes early
+  # would end this script (pipefail).
+  for ((i = 0; i < ${1:-100}; i++)); do printf -- '- - - - - - - - - - - - - - - - - - - -\r\n0\r\n'; done
 }
 sama_kuin_oletus() { cmp -s "$kansio/$1" <(oletuslista); }
 # The first entries of a list file, for a failure's message.
@@ -234,7 +236,7 @@ alku() { head -n 6 "$kansio/$1" | tr '\r\n' '|~'; }
 # A list of the default entries with one "(+) " entry of 1 point at the top.
 tv_lista_nimella() {
   printf '(+) %-25s\r\n1\r\n' "$1"
-  oletuslista | head -n 198
+  oletuslista 99
 }
 
 # Starts the program, whose lists bring no message, and closes the About window.
@@ -311,7 +313,7 @@ lopetus() {
       # A score that is no number at rank 1: the answer check that meets it
       # ends in the application's error box.
       oletuslista >"$kansio/LaskuA.dat"
-      { printf 'Rikki\r\nabc\r\n'; oletuslista | tail -n 198; } >"$kansio/LaskuB.dat"
+      { printf 'Rikki\r\nabc\r\n'; oletuslista 99; } >"$kansio/LaskuB.dat"
       kaynnista_paaikkunaan
       # Run by the OK button beside the answer box.
       tv_tulokseen Tab Tab space
@@ -404,7 +406,7 @@ kaksi_kopiota() {
   odota_loppu
   # Equal scores: the entry already in the file stays above.
   cmp -s "$kansio/LaskuB.dat" <(printf '(+) %-25s\r\n1\r\n(+) %-25s\r\n1\r\n' Eka Toka
-                                oletuslista | head -n 196) ||
+                                oletuslista 98) ||
     virhe "LaskuB.dat does not hold both copies' results: $(alku LaskuB.dat)"
   sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
   echo "both copies' results kept"
@@ -476,7 +478,7 @@ pitka_lista() {
   oletuslista >"$kansio/LaskuA.dat"
   {
     printf '(+) %-25s\r\n90\r\n(+) %-25s\r\n80\r\n' Iso Pieni
-    oletuslista | head -n 196
+    oletuslista 98
     local i
     for ((i = 0; i < 40000; i += 100)); do
       printf '(+) Ylimaarainen %-12s\r\n70\r\n' $(seq "$i" $((i + 99)))
@@ -495,7 +497,7 @@ pitka_lista() {
   nappaa alt+s
   odota_loppu
   cmp -s "$kansio/LaskuB.dat" <(printf '(+) %-25s\r\n90\r\n(+) %-25s\r\n80\r\n(+) %-25s\r\n1\r\n' Iso Pieni Aino
-                                oletuslista | head -n 194) ||
+                                oletuslista 97) ||
     virhe "LaskuB.dat lost its entries: $(alku LaskuB.dat)"
   sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
   echo "the list's entries kept, the result at rank 3, $(stat -c %s "$kansio/LaskuB.dat") bytes written"

@@ -141,9 +141,11 @@ odota_loppu() {  # odota_loppu PID [STATUS]: the program ended, with status 0 or
   [ "$tila" -eq "${2:-0}" ] || virhe "the program ended with status $tila"
 }
 
-oletuslista() {  # the default best list, as the program writes it
+oletuslista() {  # the default best list (or its first $1 entries), as the program writes it
   local i
-  for ((i = 0; i < 100; i++)); do printf -- '- - - - - - - - - - - - - - - - - - - -\r\n0\r\n'; done
+  # A count rather than a head of the list: a pipe that head closes early
+  # would end this script (pipefail).
+  for ((i = 0; i < ${1:-100}; i++)); do printf -- '- - - - - - - - - - - - - - - - - - - -\r\n0\r\n'; done
 }
 # Entries of 1 point, names given in UTF-8, above the default ones: the bytes
 # that the Linux build writes for them, in Windows-1252.
@@ -152,7 +154,7 @@ lista_nimin() {
   for nimi in "$@"; do
     LC_ALL=C printf '(+) %-25s\r\n1\r\n' "$(printf %s "$nimi" | iconv -f UTF-8 -t CP1252)"
   done
-  oletuslista | head -n $((200 - 2 * $#))
+  oletuslista $((100 - $#))
 }
 alku() { head -n 6 "$kansio/$1" | iconv -f CP1252 -t UTF-8 | tr '\r\n' '|~'; }
 sama() { cmp -s "$kansio/$1" <("${@:2}") || virhe "$1 is not as expected: $(alku "$1")"; }
