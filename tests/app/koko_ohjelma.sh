@@ -548,16 +548,22 @@ oikea_vastaus() {
 merkitse() { printf 'teko\t%s\t%s\n' "$(date +%s.%N)" "$1" >>"$puhe"; }
 # The pupil hears the question out and types its right answer, with a short
 # pause before the key that checks it (NOPSA_ORCA_TAUKO seconds, 0.3 by
-# default).
+# default). The question is the one spoken since the step that brought it: a
+# moment of silence alone may be Orca still busy with the keys before.
 kirjoita_vastaus() {
+  odota_puhe "Orca to speak the question" '^alku\t.*\?'
   kuuntele
   xdotool type --delay 60 "$(oikea_vastaus)"
   sleep "${NOPSA_ORCA_TAUKO:-0.3}"
   merkitse "vastaus"
 }
+# The listener's lines so far are passed: a notification told twice, as a key
+# refused after the clock's check tells it again, is not taken for the next.
+ohita_kuullut() { luettu=$(wc -l <"$kuultu"); }
 # A question of a series answered right, and the mark told.
 vastaa_oikein() {
   kirjoita_vastaus
+  ohita_kuullut
   nappaa Return
   odota_ilmoitus "the right answer's mark" 'Oikein\.'
 }
@@ -580,10 +586,12 @@ kysymysikkunaan() {
   odota_fokus KysymysForm
 }
 
-# Waits until the clock has checked a task by itself.
+# Waits until the clock has checked a task by itself: right, too, when the
+# answer left in the box happens to fit.
 kellon_tarkistus() {
   merkitse "kello"
-  odota_ilmoitus "the clock's check" 'Väärin, oikea vastaus'
+  ohita_kuullut
+  odota_ilmoitus "the clock's check" ''
 }
 
 # A competition series' end whose points reach the list: the name is refused.
@@ -655,6 +663,7 @@ orca_alkeet() {
   kuuntele
   nappaa Tab
   kirjoita_vastaus
+  ohita_kuullut
   nappaa alt+o
   odota_ilmoitus "the right answer's mark" 'Edellinen oli oikein'
   kuuntele
