@@ -34,8 +34,9 @@ def lue(polku):
             puheet[-1]["loppu"] = float(kentat[1])
         elif kentat[0] == "teko":
             teot.append((float(kentat[1]), kentat[2]))
-        elif len(kentat) > 3 and kentat[2] == "notification":
-            ilmoitukset.append((float(kentat[0]), kentat[3]))
+        elif len(kentat) > 4 and kentat[1] == "ilmoitus":
+            # The listener's line with its time: TIME ilmoitus WINDOW ROLE NAME ...
+            ilmoitukset.append((float(kentat[0]), kentat[4]))
     return puheet, teot, ilmoitukset
 
 

@@ -13,11 +13,13 @@ the control from the application down, as "application/filler/panel"; PID
 is the program's process and ID the window's own number, which tells two
 boxes of the same kind apart. The
 line READY comes first, once the listener is registered. Ends by itself
-after the given seconds.
+after the given seconds. With "ajat", each line after READY begins with the
+time it was seen, in seconds since the epoch, and a tab.
 
-    kuuntelija.py FILE SECONDS
+    kuuntelija.py FILE SECONDS [ajat]
 """
 import sys
+import time
 
 import gi
 
@@ -109,14 +111,18 @@ def tunnisteet(ikkuna):
 
 def main():
     polku, sekunnit = sys.argv[1], int(sys.argv[2])
+    ajat = sys.argv[3:] == ["ajat"]
     tiedosto = open(polku, "w", encoding="utf-8", buffering=1)
 
     def kirjaa(tapahtuma):
+        nahty = time.time()  # before the questions to the bus below
         try:
             kentat = rivi(tapahtuma)
         except GLib.Error:
             return  # gone before it could be asked
         if kentat:
+            if ajat:
+                kentat.insert(0, "%.6f" % nahty)
             tiedosto.write("\t".join(yhdella_rivilla(k) for k in kentat) + "\n")
 
     kuuntelija = Atspi.EventListener.new(kirjaa)
