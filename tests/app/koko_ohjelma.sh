@@ -141,8 +141,8 @@ declare -A ikkunan_nimi=(
 # $tapahtuma without the time that leads the Orca run's lines.
 luettu=1
 tapahtuma=""
-odota_rivi() {  # odota_rivi "what" perl-regex
-  local loppu=$((SECONDS + raja)) osuma
+odota_rivi() {  # odota_rivi "what" perl-regex [SECONDS: then fail with 1, not stop the run]
+  local loppu=$((SECONDS + ${3:-$raja})) osuma
   while :; do
     osuma=$(tail -n +$((luettu + 1)) "$kuultu" | sed -E 's/^[0-9]+\.[0-9]+\t//' | grep -n -m1 -P -- "$2" || true)
     if [ -n "$osuma" ]; then
@@ -150,7 +150,10 @@ odota_rivi() {  # odota_rivi "what" perl-regex
       tapahtuma=${osuma#*:}
       return
     fi
-    [ $SECONDS -lt $loppu ] || virhe "waited in vain: $1"
+    if [ $SECONDS -ge $loppu ]; then
+      [ -z "${3:-}" ] || return 1
+      virhe "waited in vain: $1"
+    fi
     sleep 0.05
   done
 }
@@ -191,8 +194,16 @@ paaikkunaan() {
   local w
   w=$(ikkuna MainForm "${1:-}")
   [ -n "$w" ] || virhe "no main window"
-  xdotool windowfocus --sync "$w"
-  odota_fokus MainForm "${1:-}"
+  # The one retry of these checks, standing in for a window manager: after a
+  # box over the question window closes, Qt gives the X focus back to that
+  # window at a moment that it tells nobody, and a focus given to the main
+  # window before then is taken back; so it is given again until the main
+  # window tells that it has it.
+  local loppu=$((SECONDS + raja))
+  until xdotool windowfocus --sync "$w" &&
+    odota_rivi "focus in MainForm" "^fokus\t$(ere "${ikkunan_nimi[MainForm]}")\t.*\t${1:-\d+}\t\d+$" 2; do
+    [ $SECONDS -lt $loppu ] || virhe "waited in vain: focus in MainForm"
+  done
 }
 
 # --- the program ----------------------------------------------------------------
