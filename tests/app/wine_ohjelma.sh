@@ -180,7 +180,8 @@ tv_tulos() {
   xdotool key --clearmodifiers ctrl+a 0 Return
   paina "Nöpsä 1.7" ctrl+a 9 9 9 Return  # the name query
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 30 "$1"
+  # xdotool reads the name as UTF-8 whatever the locale of the run.
+  LC_ALL=C.UTF-8 xdotool type --delay 30 "$1"
   paina "Nöpsä 1.7" Return  # the rank message
   xdotool key --clearmodifiers Return
   odota "the rank message to close" poissa "$uusi"
