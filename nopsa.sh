@@ -72,6 +72,13 @@ EOF
 rakenna() {  # rakenna PRESET [BUILD OPTION...]: configures and builds one tree
   local esiasetus=$1
   shift
+  # A tree that an earlier version of this script configured with Make is
+  # configured anew for Ninja; its files, the best lists of `run` among them, stay.
+  local kansio=build${esiasetus#normal}
+  [ "$kansio" = build ] || kansio=build-$esiasetus
+  if grep -qs '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$kansio/CMakeCache.txt"; then
+    rm -rf "$kansio/CMakeCache.txt" "$kansio/CMakeFiles"
+  fi
   cmake --preset "$esiasetus" >/dev/null
   cmake --build --preset "$esiasetus" "$@"
 }
