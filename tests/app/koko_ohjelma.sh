@@ -54,7 +54,7 @@ if [ -z "${NOPSA_OMA_VAYLA:-}" ]; then
     timeout -k 5 "$([ "$kulku" = orca ] && echo 360 || echo 170)" dbus-run-session -- bash "$0" "$@"
 fi
 
-for tyokalu in xdotool xprop; do
+for tyokalu in xdotool xprop xwininfo; do
   command -v "$tyokalu" >/dev/null || { echo "missing: $tyokalu" >&2; exit 1; }
 done
 python=/usr/bin/python3
@@ -198,13 +198,19 @@ paaikkunaan() {
   # box over the question window closes, Qt gives the X focus back to that
   # window at a moment that it tells nobody, and a focus given to the main
   # window before then is taken back; so it is given again until the main
-  # window tells that it has it.
+  # window tells that it has it. Before each retry the focus leaves the
+  # program for longer than Qt waits for a focus to come back, so that the
+  # main window is activated anew even where it kept the X focus.
   local loppu=$((SECONDS + raja))
   until xdotool windowfocus --sync "$w" &&
     odota_rivi "focus in MainForm" "^fokus\t$(ere "${ikkunan_nimi[MainForm]}")\t.*\t${1:-\d+}\t\d+$" 2; do
-    [ $SECONDS -lt $loppu ] || virhe "waited in vain: focus in MainForm"
+    [ $SECONDS -lt $loppu ] ||
+      virhe "waited in vain: focus in MainForm (the X focus is on $(xdotool getwindowfocus 2>/dev/null || echo "no window"), the main window is $w)"
+    xdotool windowfocus --sync "$juuri"
+    sleep 0.6
   done
 }
+juuri=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 # --- the program ----------------------------------------------------------------
 cp "$ohjelma" "$kansio/nopsa"

@@ -6,6 +6,8 @@ line with tab-separated fields, for the whole-program checks to wait on:
     ilmoitus  WINDOW ROLE NAME DESCRIPTION ANCESTORS PID ID   a notification is shown
     teksti    WINDOW ROLE NAME TEXT PID ID                    a field's text changed
     piilossa  WINDOW PID ID                                   a window was hidden
+    kadonnut  EVENT ERROR                                     an event whose object
+                                                              could not be asked
 
 WINDOW names the window by its kind and its push buttons, as in
 "alert:OK" or "filler:Parhaat,Jatka,Sulje"; ANCESTORS are the roles above
@@ -118,13 +120,17 @@ def main():
         nahty = time.time()  # before the questions to the bus below
         try:
             kentat = rivi(tapahtuma)
-        except GLib.Error:
-            return  # gone before it could be asked
+        except GLib.Error as virhe:
+            # Gone before it could be asked: written for the record only.
+            kentat = ["kadonnut", tapahtuma.type, virhe.message]
         if kentat:
             if ajat:
                 kentat.insert(0, "%.6f" % nahty)
             tiedosto.write("\t".join(yhdella_rivilla(k) for k in kentat) + "\n")
 
+    # A program slowed by a loaded machine or by the sanitizers may take longer
+    # than the library's 0.8 s to answer; its event would then be lost.
+    Atspi.set_timeout(10000, 15000)
     kuuntelija = Atspi.EventListener.new(kirjaa)
     for tyyppi in [FOKUS, NAKYY] + TEKSTI + MUUT:
         kuuntelija.register(tyyppi)
