@@ -35,7 +35,10 @@ endif()
 list(REMOVE_DUPLICATES nopsa_wine_polut)
 string(REPLACE ";" "\\;" NOPSA_WINEPATH "${nopsa_wine_polut}")
 
-# Only the display a test asks for reaches Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR env -u DISPLAY
+# Only the display a test asks for reaches Wine. Wine names the files of a
+# Windows program in the encoding of the locale it runs in, and a folder named
+# "Nöpsä 1.7-…" cannot be made in the C locale of a plain login: UTF-8, as
+# Linux names files.
+set(CMAKE_CROSSCOMPILING_EMULATOR env -u DISPLAY LC_ALL=C.UTF-8
     WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all "WINEPATH=${NOPSA_WINEPATH}"
     ${NOPSA_WINE64})

@@ -22,7 +22,9 @@ kulku=$2
 raja=${NOPSA_ODOTUS:-30}  # seconds for one condition; Wine starts slowly
 wine=${NOPSA_WINE64:-/usr/lib/wine/wine64}
 DISPLAY=$(cat "$NOPSA_NAYTTO_TIEDOSTO")
-export DISPLAY WINEDEBUG=-all
+# UTF-8 for Wine's file names (as the tests' emulator has it) and for the
+# name typed.
+export DISPLAY WINEDEBUG=-all LC_ALL=C.UTF-8
 # A Qt platform of Linux's would reach Qt for Windows under its Wine name.
 unset WINEQT_QPA_PLATFORM
 
@@ -180,8 +182,7 @@ tv_tulos() {
   xdotool key --clearmodifiers ctrl+a 0 Return
   paina "Nöpsä 1.7" ctrl+a 9 9 9 Return  # the name query
   xdotool key --clearmodifiers ctrl+a
-  # xdotool reads the name as UTF-8 whatever the locale of the run.
-  LC_ALL=C.UTF-8 xdotool type --delay 30 "$1"
+  xdotool type --delay 30 "$1"
   paina "Nöpsä 1.7" Return  # the rank message
   xdotool key --clearmodifiers Return
   odota "the rank message to close" poissa "$uusi"
