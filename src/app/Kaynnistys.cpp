@@ -63,21 +63,22 @@ std::unique_ptr<QTranslator> ValmisteleSovellus(TSovellus& sovellus) {
   return kaannokset;
 }
 
-TOhjelmanIkkunat::TOhjelmanIkkunat(TSovellus& sovellus, TOhjelma& ohjelma, TIkkunat& ikkunat)
-    : sovellus_(sovellus), ohjelma_(ohjelma), ikkunat_(ikkunat) {
-  Luo(MainForm_, ikkunat_.MainForm, "MainForm");
-  Luo(LaskuForm_, ikkunat_.LaskuForm, "LaskuForm");
+TOhjelmanIkkunat::TOhjelmanIkkunat(TSovellus& sovellus, TOhjelma& ohjelma, TIkkunat& ikkunat,
+                                   TIkkunaJoukko tehtavat)
+    : sovellus_(sovellus), ohjelma_(ohjelma), ikkunat_(ikkunat), tehtavat_(tehtavat) {
+  Luo(ikMainForm, MainForm_, ikkunat_.MainForm, "MainForm");
+  Luo(ikLaskuForm, LaskuForm_, ikkunat_.LaskuForm, "LaskuForm");
   // Also when the settings window failed: a TV result must still find the TV
   // list that was in the file, or its end would write a default list over it.
-  sovellus_.Suojattuna([&] { LataaAlussa(ohjelma_); });
-  Luo(KysymysForm_, ikkunat_.KysymysForm, "KysymysForm");
-  Luo(LukuForm_, ikkunat_.LukuForm, "LukuForm");
-  Luo(TuloksetForm_, ikkunat_.TuloksetForm, "TuloksetForm");
-  Luo(LaskuLajiForm_, ikkunat_.LaskuLajiForm, "LaskuLajiForm");
-  Luo(AboutBox_, ikkunat_.AboutBox, "AboutBox");
-  Luo(KertoTauluForm_, ikkunat_.KertoTauluForm, "KertoTauluForm");
-  Luo(AlkeetForm_, ikkunat_.AlkeetForm, "AlkeetForm");
-  Luo(KertoTaulu_, ikkunat_.KertoTaulu, "KertoTaulu");
+  if (tehtavat_ & ikLaskuForm) sovellus_.Suojattuna([&] { LataaAlussa(ohjelma_); });
+  Luo(ikKysymysForm, KysymysForm_, ikkunat_.KysymysForm, "KysymysForm");
+  Luo(ikLukuForm, LukuForm_, ikkunat_.LukuForm, "LukuForm");
+  Luo(ikTuloksetForm, TuloksetForm_, ikkunat_.TuloksetForm, "TuloksetForm");
+  Luo(ikLaskuLajiForm, LaskuLajiForm_, ikkunat_.LaskuLajiForm, "LaskuLajiForm");
+  Luo(ikAboutBox, AboutBox_, ikkunat_.AboutBox, "AboutBox");
+  Luo(ikKertoTauluForm, KertoTauluForm_, ikkunat_.KertoTauluForm, "KertoTauluForm");
+  Luo(ikAlkeetForm, AlkeetForm_, ikkunat_.AlkeetForm, "AlkeetForm");
+  Luo(ikKertoTaulu, KertoTaulu_, ikkunat_.KertoTaulu, "KertoTaulu");
 }
 
 TOhjelmanIkkunat::~TOhjelmanIkkunat() {
@@ -94,7 +95,9 @@ TOhjelmanIkkunat::~TOhjelmanIkkunat() {
 }
 
 template <class TIkkuna>
-void TOhjelmanIkkunat::Luo(std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka, const char* nimi) {
+void TOhjelmanIkkunat::Luo(TIkkunaLaji laji, std::unique_ptr<TIkkuna>& omistaja, TIkkuna*& paikka,
+                           const char* nimi) {
+  if (!(tehtavat_ & laji)) return;
   sovellus_.Suojattuna([&] {
     omistaja = std::make_unique<TIkkuna>(ohjelma_, ikkunat_);
     paikka = omistaja.get();

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -37,6 +36,7 @@
 #include "Kuvakaappaus.h"
 #include "ListaViestit.h"
 #include "Napsautus.h"
+#include "OhjelmanAjo.h"
 #include "QtDialogiTallentaja.h"
 #include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
@@ -74,28 +74,13 @@ constexpr const char* EiSignaaleja =
     "Windows sends a windowed program no stop signals; its logout is the session's end";
 #endif
 
-// One run of the program: its folder, dialogs, random source and state.
-struct TAjo {
-  TAjo() : ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
+// One run of the program, with Finnish numbers and a random source that
+// draws zeros.
+struct TAjo : testi::TOhjelmanAjo {
+  TAjo() {
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
     ohjelma.Lukumuoto = LokaalinLukumuoto(QLocale(QLocale::Finnish, QLocale::Finland));
   }
-
-  // The messages of the start (the lists' own) are kept apart for the tests
-  // that check them.
-  void LuoIkkunat(TSovellus& sovellus) {
-    omistetut = std::make_unique<TOhjelmanIkkunat>(sovellus, ohjelma, ikkunat);
-    alkuviestit = dialogit.OtaViestit();
-  }
-  QString Polku(const char* nimi) const { return kansio.filePath(QString::fromLatin1(nimi)); }
-
-  QTemporaryDir kansio;
-  testi::TQtDialogiTallentaja dialogit;
-  testi::TSkriptattuSatunnainen satunnainen;
-  TOhjelma ohjelma;
-  TIkkunat ikkunat{dialogit};
-  std::unique_ptr<TOhjelmanIkkunat> omistetut;
-  std::vector<std::string> alkuviestit;
 };
 
 void Kirjoita(const QString& polku, const QByteArray& tavut) {
@@ -257,9 +242,9 @@ class TOhjelmaTest : public QObject {
 
     // No list files: both are rebuilt, each with its message, and written at once.
     QCOMPARE(ajo.alkuviestit, (std::vector<std::string>{KadonnutA, KadonnutB}));
-    QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")),
+    QCOMPARE(Tavut(ajo.QtPolku("LaskuA.dat")),
              QByteArray::fromStdString(ListanTavut(tila.IMParhaat)));
-    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+    QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
              QByteArray::fromStdString(ListanTavut(tila.TVParhaat)));
     QVERIFY(ajo.dialogit.modaalisetIkkunat.empty());
   }
@@ -692,8 +677,8 @@ class TOhjelmaTest : public QObject {
     // A TV list with lone LF line ends: a rewrite would show in its bytes.
     QByteArray tvLista;
     for (int i = 0; i < 100; ++i) tvLista += "- - - - - - - - - - - - - - - - - - - -\n0\n";
-    Kirjoita(ajo.Polku("LaskuB.dat"), tvLista);
-    const QDateTime tvMuutettu = QFileInfo(ajo.Polku("LaskuB.dat")).lastModified();
+    Kirjoita(ajo.QtPolku("LaskuB.dat"), tvLista);
+    const QDateTime tvMuutettu = QFileInfo(ajo.QtPolku("LaskuB.dat")).lastModified();
     ajo.dialogit.vastaukset.push_back(std::string("Testaaja"));
 
     QStringList nakyvatLopussa;
@@ -728,9 +713,9 @@ class TOhjelmaTest : public QObject {
              (std::vector<std::string>{KadonnutA, "Pistemäärällä 13 pääsit sijaluvulle 1."}));
     QByteArray odotettu = "(+) Testaaja                 \r\n13\r\n";
     for (int i = 0; i < 99; ++i) odotettu += "- - - - - - - - - - - - - - - - - - - -\r\n0\r\n";
-    QCOMPARE(Tavut(ajo.Polku("LaskuA.dat")), odotettu);
-    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")), tvLista);
-    QCOMPARE(QFileInfo(ajo.Polku("LaskuB.dat")).lastModified(), tvMuutettu);
+    QCOMPARE(Tavut(ajo.QtPolku("LaskuA.dat")), odotettu);
+    QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")), tvLista);
+    QCOMPARE(QFileInfo(ajo.QtPolku("LaskuB.dat")).lastModified(), tvMuutettu);
     QVERIFY(sovellus_.virheet.isEmpty());
   }
 
@@ -742,7 +727,7 @@ class TOhjelmaTest : public QObject {
       ajo.ohjelma.Tila.IMParhaatMuuttunut = true;
       ajo.ohjelma.Tila.TVParhaatMuuttunut = true;
       // A folder with something in it where LaskuA.dat was: no file can replace it.
-      QFile::remove(ajo.Polku("LaskuA.dat"));
+      QFile::remove(ajo.QtPolku("LaskuA.dat"));
       QDir(ajo.kansio.path()).mkpath(QStringLiteral("LaskuA.dat/sisalla"));
       Ikkuna("MainForm")->close();
     });
@@ -751,7 +736,7 @@ class TOhjelmaTest : public QObject {
     QVERIFY2(!vahti.laukesi, "the program did not end");
     QCOMPARE(ajo.dialogit.OtaViestit(),
              (std::vector<std::string>{KadonnutA, KadonnutB, testi::TallennusA}));
-    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+    QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
              QByteArray::fromStdString(testi::TiedostonTavut(testi::OletusLista())));
     QVERIFY(sovellus_.virheet.isEmpty());
   }
@@ -792,7 +777,7 @@ class TOhjelmaTest : public QObject {
       ajo.ohjelma.Tila.TVParhaatMuuttunut = true;
       QTimer::singleShot(0, [&] {
         QGuiApplicationPrivate::instance()->commitData();
-        QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+        QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
                  QByteArray::fromStdString(testi::TiedostonTavut(tulos)));
         QCOMPARE(ajo.ohjelma.Tila.TVParhaat, tulos);
         QVERIFY(!ajo.ohjelma.Tila.TVParhaatMuuttunut);
@@ -810,7 +795,7 @@ class TOhjelmaTest : public QObject {
     QVERIFY2(!vahti.laukesi, "the session manager's quit did not end the program");
     QVERIFY2(jatkui, "saving the session ended the program");
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
-    QCOMPARE(Tavut(ajo.Polku("LaskuB.dat")),
+    QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
              QByteArray::fromStdString(testi::TiedostonTavut(tulos)));
   }
 

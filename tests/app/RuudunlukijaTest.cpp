@@ -13,16 +13,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "KirjaavaSovellus.h"
 #include "ModaalinenApu.h"
 #include "Napsautus.h"
 #include "Ohjain.h"
+#include "OhjelmanAjo.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Saavutettavuus.h"
@@ -99,36 +100,22 @@ enum TTeko {
   tkAloitaPiilossa  // the window hidden, then a set-up window starts a series
 };
 
-// One run of the program with the windows heard here, named as at start.
+// One run of the program with the windows heard here, made as at start.
 // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
-struct TAjo {
-  TAjo()
-      : ohjelma(satunnainen, dialogit, kansio.path().toStdString()),
-        kysymys(ohjelma, ikkunat),
-        luku(ohjelma, ikkunat),
-        alkeet(ohjelma, ikkunat),
-        tulokset(ohjelma, ikkunat) {
+struct TAjo : testi::TOhjelmanAjo {
+  TAjo() {
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+    LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(),
+               ikKysymysForm | ikLukuForm | ikTuloksetForm | ikAlkeetForm);
     OletusNumeroita(ohjelma.Tila);
     OletusTVParhaat(ohjelma.Tila);
     OletusIMParhaat(ohjelma.Tila);
-    ikkunat.KysymysForm = &kysymys;
-    ikkunat.LukuForm = &luku;
-    ikkunat.AlkeetForm = &alkeet;
-    ikkunat.TuloksetForm = &tulokset;
-    for (QWidget* ikkuna : Ikkunat()) NimeaOhjaimet(*ikkuna);
   }
-  std::array<QWidget*, 4> Ikkunat() { return {&kysymys, &luku, &alkeet, &tulokset}; }
-
-  QTemporaryDir kansio;
-  testi::TSkriptattuSatunnainen satunnainen;
-  testi::TQtDialogiTallentaja dialogit;
-  TOhjelma ohjelma;
-  TIkkunat ikkunat{dialogit};
-  TKysymysForm kysymys;
-  TLukuForm luku;
-  TAlkeetForm alkeet;
-  TTuloksetForm tulokset;
+  TKysymysForm& Kysymys() { return *ikkunat.KysymysForm; }
+  TLukuForm& Luku() { return *ikkunat.LukuForm; }
+  TAlkeetForm& Alkeet() { return *ikkunat.AlkeetForm; }
+  TTuloksetForm& Tulokset() { return *ikkunat.TuloksetForm; }
+  std::array<QWidget*, 4> Ikkunat() { return {&Kysymys(), &Luku(), &Alkeet(), &Tulokset()}; }
 };
 
 }  // namespace
@@ -181,11 +168,13 @@ void RuudunlukijaTest::initTestCase() {
 
 void RuudunlukijaTest::init() {
   a_ = std::make_unique<TAjo>();
+  QCOMPARE(a_->alkuviestit, std::vector<std::string>());  // no list loaded, nothing told
   tapahtumat.clear();
 }
 
 void RuudunlukijaTest::cleanup() {
   a_.reset();
+  QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
 }
 
 void RuudunlukijaTest::NaytaAktiivisena(QWidget& ikkuna) {
@@ -194,7 +183,7 @@ void RuudunlukijaTest::NaytaAktiivisena(QWidget& ikkuna) {
 }
 
 void RuudunlukijaTest::Vastaa(const QString& teksti) {
-  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
+  auto* edit = K<QLineEdit>(a_->Kysymys(), "VastausEdit");
   edit->selectAll();
   QTest::keyClicks(edit, teksti);
   QTest::keyClick(edit, Qt::Key_Return);
@@ -251,11 +240,11 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
   tila.KelloKaytossa = sarja == srTV;
   a_->dialogit.vastaukset = {std::nullopt};  // a name query, should the points reach the list
   AloitaSarjaKysymysikkunassa(a_->ikkunat);
-  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
+  QVERIFY(QTest::qWaitForWindowActive(&a_->Kysymys()));
   for (const QString& aiempi : ensin) Vastaa(aiempi);
   tapahtumat.clear();
 
-  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
+  auto* edit = K<QLineEdit>(a_->Kysymys(), "VastausEdit");
   switch (teko) {
     case tkVastaa:
       Vastaa(vastaus);
@@ -263,21 +252,21 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
     case tkAikaLoppuu:
       edit->selectAll();
       QTest::keyClicks(edit, vastaus);
-      for (int s = 0; s < a_->kysymys.SarjanTila().VastausAika; ++s) a_->kysymys.KelloTimer();
+      for (int s = 0; s < a_->Kysymys().SarjanTila().VastausAika; ++s) a_->Kysymys().KelloTimer();
       break;
     case tkNuoliJaTikki:
       QTest::keyClick(edit, Qt::Key_Up);
-      a_->kysymys.KelloTimer();
+      a_->Kysymys().KelloTimer();
       break;
     case tkAloitaPiilossa:
-      a_->kysymys.Sulje();
+      a_->Kysymys().Sulje();
       AloitaSarjaKysymysikkunassa(a_->ikkunat);
-      a_->kysymys.Sulje();
+      a_->Kysymys().Sulje();
       break;
   }
   QCOMPARE(Kuulutukset(), kuulutukset);
-  const QString kysymys = K<QLabel>(a_->kysymys, "KysymysLabel")->text();
-  QCOMPARE(Liittyma(&a_->kysymys)->text(QAccessible::Name),
+  const QString kysymys = K<QLabel>(a_->Kysymys(), "KysymysLabel")->text();
+  QCOMPARE(Liittyma(&a_->Kysymys())->text(QAccessible::Name),
            Puhuttava(Utf8sta(KuultavaKysymys(Utf8ksi(kysymys)))));
   if (teko == tkVastaa || teko == tkAikaLoppuu) {
     QTRY_COMPARE(edit->selectedText(), edit->text());
@@ -292,11 +281,11 @@ void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.LaskuLaji = llYhteen;
   AloitaSarjaKysymysikkunassa(a_->ikkunat);
-  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
-  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
+  QVERIFY(QTest::qWaitForWindowActive(&a_->Kysymys()));
+  auto* edit = K<QLineEdit>(a_->Kysymys(), "VastausEdit");
   QCOMPARE(QApplication::focusWidget(), edit);
-  QCOMPARE(Liittyma(&a_->kysymys)->role(), QAccessible::Window);
-  QCOMPARE(Liittyma(&a_->kysymys)->text(QAccessible::Name), QString("0 plus 0?"));
+  QCOMPARE(Liittyma(&a_->Kysymys())->role(), QAccessible::Window);
+  QCOMPARE(Liittyma(&a_->Kysymys())->text(QAccessible::Name), QString("0 plus 0?"));
   QCOMPARE(Liittyma(edit)->text(QAccessible::Name), QString("Vastaus"));
   QCOMPARE(Liittyma(edit)->text(QAccessible::Description), QString("Enter tarkistaa"));
   QCOMPARE(edit->selectedText(), QString("0"));
@@ -315,22 +304,22 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   tila.KelloKaytossa = true;
   tila.VastausAika = 15;
   AloitaSarjaKysymysikkunassa(a_->ikkunat);
-  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
-  auto* edit = K<QLineEdit>(a_->kysymys, "VastausEdit");
-  auto* suoja = a_->kysymys.findChild<QTimer*>("KellonTarkistus");
+  QVERIFY(QTest::qWaitForWindowActive(&a_->Kysymys()));
+  auto* edit = K<QLineEdit>(a_->Kysymys(), "VastausEdit");
+  auto* suoja = a_->Kysymys().findChild<QTimer*>("KellonTarkistus");
   QVERIFY(suoja);
-  for (int s = 0; s < 15; ++s) a_->kysymys.KelloTimer();
-  QCOMPARE(a_->kysymys.SarjanTila().TehtavanNumero, 2);
+  for (int s = 0; s < 15; ++s) a_->Kysymys().KelloTimer();
+  QCOMPARE(a_->Kysymys().SarjanTila().TehtavanNumero, 2);
   QVERIFY(suoja->isActive());
   QTRY_COMPARE(edit->selectedText(), QString("0"));
   tapahtumat.clear();
 
-  const QString kellonKuulutus = a_->kysymys.findChild<TKuuluttaja*>()->Teksti();
+  const QString kellonKuulutus = a_->Kysymys().findChild<TKuuluttaja*>()->Teksti();
   QVERIFY2(kellonKuulutus.startsWith("0 plus 0 plus 0? Oikein"), qPrintable(kellonKuulutus));
   QTest::keyClicks(edit, "7");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClick(edit, Qt::Key_Up);
-  QCOMPARE(a_->kysymys.SarjanTila().TehtavanNumero, 2);
+  QCOMPARE(a_->Kysymys().SarjanTila().TehtavanNumero, 2);
   QCOMPARE(edit->text(), QString("0"));
   QCOMPARE(edit->selectedText(), QString("0"));
   // Each key cut the screen reader's speech: the check is told again.
@@ -340,7 +329,7 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   suoja->stop();
   QTest::keyClicks(edit, "0");
   QTest::keyClick(edit, Qt::Key_Return);
-  QCOMPARE(a_->kysymys.SarjanTila().TehtavanNumero, 3);
+  QCOMPARE(a_->Kysymys().SarjanTila().TehtavanNumero, 3);
   QCOMPARE(Kuulutukset().size(), 1);
   QVERIFY(Kuulutukset().first().startsWith("0 plus 0 plus 0? Oikein."));
 }
@@ -352,18 +341,18 @@ void RuudunlukijaTest::questionWindowGaugeAndButtonNames() {
   a_->ohjelma.Tila.LaskuLaji = llYhteen;
   a_->dialogit.vastaukset = {std::nullopt};
   AloitaSarjaKysymysikkunassa(a_->ikkunat);
-  QVERIFY(QTest::qWaitForWindowActive(&a_->kysymys));
-  QAccessibleInterface* mittari = Liittyma(K<QWidget>(a_->kysymys, "VastausGauge"));
+  QVERIFY(QTest::qWaitForWindowActive(&a_->Kysymys()));
+  QAccessibleInterface* mittari = Liittyma(K<QWidget>(a_->Kysymys(), "VastausGauge"));
   QCOMPARE(mittari->role(), QAccessible::StaticText);
   QCOMPARE(mittari->text(QAccessible::Name), QString("Aikaa kulunut 0 prosenttia"));
-  a_->kysymys.KelloTimer();
-  a_->kysymys.KelloTimer();
+  a_->Kysymys().KelloTimer();
+  a_->Kysymys().KelloTimer();
   QCOMPARE(mittari->text(QAccessible::Name), QString("Aikaa kulunut 20 prosenttia"));
-  QAccessibleInterface* seuraava = Liittyma(K<QPushButton>(a_->kysymys, "SeuraavaBitBtn"));
+  QAccessibleInterface* seuraava = Liittyma(K<QPushButton>(a_->Kysymys(), "SeuraavaBitBtn"));
   QCOMPARE(seuraava->text(QAccessible::Name), QString("Seuraava"));
   Vastaa("5");
   QCOMPARE(seuraava->text(QAccessible::Name), QString("Uudelleen"));
-  QVERIFY(!Liittyma(K<QWidget>(a_->kysymys, "SpinButton1"))->text(QAccessible::Name).isEmpty());
+  QVERIFY(!Liittyma(K<QWidget>(a_->Kysymys(), "SpinButton1"))->text(QAccessible::Name).isEmpty());
 }
 
 void RuudunlukijaTest::spokenSymbols_data() {
@@ -401,28 +390,29 @@ void RuudunlukijaTest::spokenSymbols() {
 void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
   // The picture draws colours until one differs from the one before.
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
-  NaytaAktiivisena(a_->alkeet);
-  auto* kuva = K<QWidget>(a_->alkeet, "PaintBox1");
-  auto* vastaus = K<TSpinKentta>(a_->alkeet, "VastausSE");
-  auto* kysymys = K<QLabel>(a_->alkeet, "KysymysLabel");
-  const auto tehtava = [&] { return Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava())); };
+  NaytaAktiivisena(a_->Alkeet());
+  auto* kuva = K<QWidget>(a_->Alkeet(), "PaintBox1");
+  auto* vastaus = K<TSpinKentta>(a_->Alkeet(), "VastausSE");
+  auto* kysymys = K<QLabel>(a_->Alkeet(), "KysymysLabel");
+  const auto tehtava = [&] { return Utf8sta(KuultavaTehtava(a_->Alkeet().Tehtava())); };
   const auto tarkista = [&] {
-    QCOMPARE(Liittyma(&a_->alkeet)->text(QAccessible::Name), Puhuttava(tehtava()));
+    QCOMPARE(Liittyma(&a_->Alkeet())->text(QAccessible::Name), Puhuttava(tehtava()));
     QCOMPARE(vastaus->accessibleDescription(), Puhuttava(tehtava()) + " Alt+O tarkistaa.");
-    QCOMPARE(kuva->accessibleDescription(), Puhuttava(Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava()))));
+    QCOMPARE(kuva->accessibleDescription(),
+             Puhuttava(Utf8sta(KuvanKuvaus(a_->Alkeet().Tehtava()))));
   };
-  QCOMPARE(QApplication::focusWidget(), K<QPushButton>(a_->alkeet, "SuljeButton"));
-  QCOMPARE(Liittyma(&a_->alkeet)->role(), QAccessible::Window);
+  QCOMPARE(QApplication::focusWidget(), K<QPushButton>(a_->Alkeet(), "SuljeButton"));
+  QCOMPARE(Liittyma(&a_->Alkeet())->role(), QAccessible::Window);
   QVERIFY(tehtava().startsWith(kysymys->text() + " Kuvassa on "));
   tarkista();
   tapahtumat.clear();
 
   // A wrong answer (0 never is right), then the right sum of the addition.
   for (bool oikein : {false, true}) {
-    const TAlkeetTehtava edellinen = a_->alkeet.Tehtava();
+    const TAlkeetTehtava edellinen = a_->Alkeet().Tehtava();
     const int annettu = oikein ? edellinen.AlkeetLuku1 + edellinen.AlkeetLuku2 : 0;
     vastaus->AsetaTeksti(QString::number(annettu));
-    testi::Napsauta(K<QPushButton>(a_->alkeet, "OKButton"));
+    testi::Napsauta(K<QPushButton>(a_->Alkeet(), "OKButton"));
     const TPalaute palaute = TarkistaVastaus(edellinen, annettu);
     QCOMPARE(palaute.Oikein, oikein);
     QCOMPARE(Kuulutukset(), QStringList{Puhuttava(Utf8sta(palaute.Teksti) + " " + tehtava())});
@@ -435,17 +425,17 @@ void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
 // after the chosen item.
 void RuudunlukijaTest::basicExercisesOperationChoiceTellsTheNewTask() {
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
-  NaytaAktiivisena(a_->alkeet);
+  NaytaAktiivisena(a_->Alkeet());
   tapahtumat.clear();
-  auto* kerto = K<QRadioButton>(a_->alkeet, "KertoRadio");
+  auto* kerto = K<QRadioButton>(a_->Alkeet(), "KertoRadio");
   kerto->setFocus();
   QTest::keyClick(kerto, Qt::Key_Space);
-  QCOMPARE(a_->alkeet.Tehtava().AlkeetLaji, llKerto);
-  const QString tehtava = Utf8sta(KuultavaTehtava(a_->alkeet.Tehtava()));
+  QCOMPARE(a_->Alkeet().Tehtava().AlkeetLaji, llKerto);
+  const QString tehtava = Utf8sta(KuultavaTehtava(a_->Alkeet().Tehtava()));
   QCOMPARE(Kuulutukset(), QStringList{Puhuttava(tehtava)});
   QVERIFY2(Kuulutukset().first().contains(" kertaa "), qPrintable(Kuulutukset().first()));
-  QCOMPARE(K<QWidget>(a_->alkeet, "PaintBox1")->accessibleDescription(),
-           Puhuttava(Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava()))));
+  QCOMPARE(K<QWidget>(a_->Alkeet(), "PaintBox1")->accessibleDescription(),
+           Puhuttava(Utf8sta(KuvanKuvaus(a_->Alkeet().Tehtava()))));
 }
 
 // Each window is a frame or a dialog of a name of its own, never the caption
@@ -458,11 +448,11 @@ void RuudunlukijaTest::windowsArePresentedAsWindows() {
              qPrintable(ikkuna->objectName()));
     nimet << liittyma->text(QAccessible::Name);
   }
-  QCOMPARE(Liittyma(&a_->luku)->role(), QAccessible::Dialog);
-  QCOMPARE(Liittyma(&a_->luku)->text(QAccessible::Name), QString("Tehtävien määrä"));
-  QCOMPARE(Liittyma(&a_->tulokset)->text(QAccessible::Name), QString("Parhaat tulokset"));
+  QCOMPARE(Liittyma(&a_->Luku())->role(), QAccessible::Dialog);
+  QCOMPARE(Liittyma(&a_->Luku())->text(QAccessible::Name), QString("Tehtävien määrä"));
+  QCOMPARE(Liittyma(&a_->Tulokset())->text(QAccessible::Name), QString("Parhaat tulokset"));
   QVERIFY2(!nimet.contains("Nöpsä 1.7"), qPrintable(nimet.join('|')));
-  QCOMPARE(a_->kysymys.windowTitle(), QString("Nöpsä 1.7"));
+  QCOMPARE(a_->Kysymys().windowTitle(), QString("Nöpsä 1.7"));
 }
 
 // A screen reader takes an accessible frame for a window of its own, and reads
@@ -476,7 +466,7 @@ void RuudunlukijaTest::panelsAreNoWindows() {
                qPrintable(ohjain->objectName()));
     }
   }
-  QCOMPARE(Liittyma(K<QFrame>(a_->kysymys, "Panel1"))->role(), QAccessible::Pane);
+  QCOMPARE(Liittyma(K<QFrame>(a_->Kysymys(), "Panel1"))->role(), QAccessible::Pane);
 }
 
 void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
@@ -525,7 +515,7 @@ void RuudunlukijaTest::nameQueryIsReadAsItOpens() {
 }
 
 void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
-  NaytaAktiivisena(a_->luku);
+  NaytaAktiivisena(a_->Luku());
   QWidget* fokus = QApplication::focusWidget();
   QVERIFY(fokus);
   QCOMPARE(fokus->objectName(), QString("LukuEdit"));
@@ -542,9 +532,9 @@ void RuudunlukijaTest::bestResultsReadByRow() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.TVParhaat[0] = "Testaaja";
   a_->ohjelma.Tila.TVParhaat[1] = "12";
-  NaytaAktiivisena(a_->tulokset);
+  NaytaAktiivisena(a_->Tulokset());
   QAccessibleTableInterface* taulu =
-      Liittyma(K<QTableWidget>(a_->tulokset, "StringGrid1"))->tableInterface();
+      Liittyma(K<QTableWidget>(a_->Tulokset(), "StringGrid1"))->tableInterface();
   QVERIFY(taulu);
   QCOMPARE(taulu->rowCount(), 100);
   QCOMPARE(taulu->columnCount(), 3);
@@ -578,5 +568,5 @@ void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
   }
 }
 
-QTEST_MAIN(RuudunlukijaTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(RuudunlukijaTest)
 #include "RuudunlukijaTest.moc"

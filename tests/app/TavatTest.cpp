@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
 #include "Napsautus.h"
+#include "OhjelmanAjo.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
@@ -30,26 +30,15 @@ using testi::Ikkuna;
 using testi::IkkunoidenNimet;
 using testi::TKirjaavaSovellus;
 
-// One run of the program with all its windows, in a list folder of its own.
-struct TAjo {
-  explicit TAjo(TSovellus& sovellus)
-      : ohjelma(satunnainen, dialogit, QFile::encodeName(kansio.path()).toStdString()) {
+// One run of the program with all its windows; the messages of the missing
+// lists at start are not this test's.
+struct TAjo : testi::TOhjelmanAjo {
+  explicit TAjo(TSovellus& sovellus) {
     // The basic exercises draw colours until one differs from the one before.
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
     ohjelma.Lukumuoto = LokaalinLukumuoto(QLocale(QLocale::Finnish, QLocale::Finland));
-    ikkunat_ = std::make_unique<TOhjelmanIkkunat>(sovellus, ohjelma, ikkunat);
-    // The messages of the missing lists at start are not this test's.
-    dialogit.OtaViestit();
+    LuoIkkunat(sovellus);
   }
-
-  QTemporaryDir kansio;
-  testi::TQtDialogiTallentaja dialogit;
-  testi::TSkriptattuSatunnainen satunnainen;
-  TOhjelma ohjelma;
-  TIkkunat ikkunat{dialogit};
-
- private:
-  std::unique_ptr<TOhjelmanIkkunat> ikkunat_;
 };
 
 // The window shown and active, as the user sees it when it is in front.

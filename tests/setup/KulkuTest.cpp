@@ -26,37 +26,29 @@ class KulkuTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TTestiAjo> ajo;
-  std::unique_ptr<TLaskuForm> lasku;
-  std::unique_ptr<TKysymysForm> kysymys;
-  std::unique_ptr<TLukuForm> luku;
-  std::unique_ptr<TTuloksetForm> tulokset;
+  std::unique_ptr<TOhjelmanAjo> ajo;
+  TLaskuForm* lasku = nullptr;
+  TKysymysForm* kysymys = nullptr;
+  TLukuForm* luku = nullptr;
+  TTuloksetForm* tulokset = nullptr;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
 
  private slots:
   void init() {
-    ajo = std::make_unique<TTestiAjo>();
+    ajo = UusiAjo();
     ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
-    // In the order of the program's start-up.
-    lasku = std::make_unique<TLaskuForm>(ajo->ohjelma, ajo->ikkunat);
-    LataaAlussa(ajo->ohjelma);
-    kysymys = std::make_unique<TKysymysForm>(ajo->ohjelma, ajo->ikkunat);
-    luku = std::make_unique<TLukuForm>(ajo->ohjelma, ajo->ikkunat);
-    tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
-    ajo->ikkunat.LaskuForm = lasku.get();
-    ajo->ikkunat.KysymysForm = kysymys.get();
-    ajo->ikkunat.LukuForm = luku.get();
-    ajo->ikkunat.TuloksetForm = tulokset.get();
-    ajo->Kaynnistetty();
+    ajo->LuoIkkunat(TKirjaavaSovellus::Nykyinen(),
+                    ikLaskuForm | ikKysymysForm | ikLukuForm | ikTuloksetForm);
+    lasku = ajo->ikkunat.LaskuForm;
+    kysymys = ajo->ikkunat.KysymysForm;
+    luku = ajo->ikkunat.LukuForm;
+    tulokset = ajo->ikkunat.TuloksetForm;
   }
 
   void cleanup() {
-    tulokset.reset();
-    luku.reset();
-    kysymys.reset();
-    lasku.reset();
     ajo.reset();
+    QCOMPARE(TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
   }
 
   void imSarjaListalleJaTiedostoon() {
@@ -151,5 +143,5 @@ class KulkuTest : public QObject {
   }
 };
 
-QTEST_MAIN(KulkuTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(KulkuTest)
 #include "KulkuTest.moc"

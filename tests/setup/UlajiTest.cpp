@@ -19,10 +19,10 @@ class UlajiTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TTestiAjo> ajo;
-  std::unique_ptr<TLaskuLajiForm> laji;
-  std::unique_ptr<TKysymysForm> kysymys;
-  std::unique_ptr<TTuloksetForm> tulokset;
+  std::unique_ptr<TOhjelmanAjo> ajo;
+  TLaskuLajiForm* laji = nullptr;
+  TKysymysForm* kysymys = nullptr;
+  TTuloksetForm* tulokset = nullptr;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
   void Paina(const char* nimi) { Napsauta(Ohjain<QPushButton>(*laji, nimi)); }
@@ -37,26 +37,24 @@ class UlajiTest : public QObject {
 
  private slots:
   void init() {
-    ajo = std::make_unique<TTestiAjo>();
+    ajo = UusiAjo();
     ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
     for (auto* tiedosto : {"LaskuA.dat", "LaskuB.dat"})
       KirjoitaTavut(ajo->Polku(tiedosto), TiedostonTavut(OletusLista()));
     Tila().IMParhaat = OletusLista();
     Tila().TVParhaat = OletusLista();
     Tila().TVParhaat[0] = "(*) Eka";
-    laji = std::make_unique<TLaskuLajiForm>(ajo->ohjelma, ajo->ikkunat);
-    kysymys = std::make_unique<TKysymysForm>(ajo->ohjelma, ajo->ikkunat);
-    tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
-    ajo->ikkunat.LaskuLajiForm = laji.get();
-    ajo->ikkunat.KysymysForm = kysymys.get();
-    ajo->ikkunat.TuloksetForm = tulokset.get();
+    ajo->LuoIkkunat(TKirjaavaSovellus::Nykyinen(),
+                    ikKysymysForm | ikTuloksetForm | ikLaskuLajiForm);
+    laji = ajo->ikkunat.LaskuLajiForm;
+    kysymys = ajo->ikkunat.KysymysForm;
+    tulokset = ajo->ikkunat.TuloksetForm;
+    QCOMPARE(ajo->alkuviestit, std::vector<std::string>());  // no list loaded, nothing told
   }
 
   void cleanup() {
-    tulokset.reset();
-    kysymys.reset();
-    laji.reset();
     ajo.reset();
+    QCOMPARE(TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
   }
 
   void luonti() {
@@ -163,5 +161,5 @@ class UlajiTest : public QObject {
   }
 };
 
-QTEST_MAIN(UlajiTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(UlajiTest)
 #include "UlajiTest.moc"

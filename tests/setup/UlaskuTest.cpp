@@ -44,10 +44,10 @@ class UlaskuTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TTestiAjo> ajo;
-  std::unique_ptr<TLaskuForm> lasku;
-  std::unique_ptr<TLukuForm> luku;
-  std::unique_ptr<TTuloksetForm> tulokset;
+  std::unique_ptr<TOhjelmanAjo> ajo;
+  TLaskuForm* lasku = nullptr;
+  TLukuForm* luku = nullptr;
+  TTuloksetForm* tulokset = nullptr;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
   TSpinKentta* Numero(int k) {
@@ -78,12 +78,12 @@ class UlaskuTest : public QObject {
   QString Malli() { return Ohjain<QLabel>(*lasku, "MalliLabel")->text(); }
   void NaytaAktiivisena() {
     lasku->Nayta();
-    QVERIFY(QTest::qWaitForWindowActive(lasku.get()));
+    QVERIFY(QTest::qWaitForWindowActive(lasku));
   }
 
  private slots:
   void init() {
-    ajo = std::make_unique<TTestiAjo>();
+    ajo = UusiAjo();
     ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
     // Values a previous run of the window could not have left: the creation
     // must put every one of them into its first state.
@@ -91,21 +91,15 @@ class UlaskuTest : public QObject {
     Tila().Miinus[4][1] = true;
     Tila().AlleNollan = true;
     Tila().KelloKaytossa = true;
-    lasku = std::make_unique<TLaskuForm>(ajo->ohjelma, ajo->ikkunat);
-    LataaAlussa(ajo->ohjelma);
-    luku = std::make_unique<TLukuForm>(ajo->ohjelma, ajo->ikkunat);
-    tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
-    ajo->ikkunat.LaskuForm = lasku.get();
-    ajo->ikkunat.LukuForm = luku.get();
-    ajo->ikkunat.TuloksetForm = tulokset.get();
-    ajo->Kaynnistetty();
+    ajo->LuoIkkunat(TKirjaavaSovellus::Nykyinen(), ikLaskuForm | ikLukuForm | ikTuloksetForm);
+    lasku = ajo->ikkunat.LaskuForm;
+    luku = ajo->ikkunat.LukuForm;
+    tulokset = ajo->ikkunat.TuloksetForm;
   }
 
   void cleanup() {
-    tulokset.reset();
-    luku.reset();
-    lasku.reset();
     ajo.reset();
+    QCOMPARE(TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
   }
 
   void luontiAntaaAlkuarvot() {
@@ -407,5 +401,5 @@ class UlaskuTest : public QObject {
   }
 };
 
-QTEST_MAIN(UlaskuTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(UlaskuTest)
 #include "UlaskuTest.moc"

@@ -20,28 +20,29 @@ class UparhaatTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TTestiAjo> ajo;
-  std::unique_ptr<TTuloksetForm> tulokset;
+  std::unique_ptr<TOhjelmanAjo> ajo;
+  TTuloksetForm* tulokset = nullptr;
 
   THarjoitusTila& Tila() { return ajo->ohjelma.Tila; }
   QString Otsikko() { return Ohjain<QLabel>(*tulokset, "Panel2")->text(); }
 
  private slots:
   void init() {
-    ajo = std::make_unique<TTestiAjo>();
+    ajo = UusiAjo();
     Tila().IMParhaat = OletusLista();
     Tila().TVParhaat = OletusLista();
     Tila().IMParhaat[0] = "(+) IM-voittaja";
     Tila().IMParhaat[1] = "42";
     Tila().TVParhaat[0] = "(/) TV-voittaja";
     Tila().TVParhaat[1] = "17";
-    tulokset = std::make_unique<TTuloksetForm>(ajo->ohjelma, ajo->ikkunat);
-    ajo->ikkunat.TuloksetForm = tulokset.get();
+    ajo->LuoIkkunat(TKirjaavaSovellus::Nykyinen(), ikTuloksetForm);
+    tulokset = ajo->ikkunat.TuloksetForm;
+    QCOMPARE(ajo->alkuviestit, std::vector<std::string>());  // no list loaded, nothing told
   }
 
   void cleanup() {
-    tulokset.reset();
     ajo.reset();
+    QCOMPARE(TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
   }
 
   // Sized at creation: three columns and a scroll bar, the header row and ten
@@ -115,7 +116,7 @@ class UparhaatTest : public QObject {
     Tila().IMParhaat[0] = "(+) " + std::string(25, 'W');
     Tila().Sarja = srIM;
     tulokset->Nayta();
-    QVERIFY(QTest::qWaitForWindowExposed(tulokset.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(tulokset));
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     const QRect solu = grid->visualItemRect(grid->item(0, 1));
     const QImage kuva = grid->viewport()->grab(solu).toImage();
@@ -138,7 +139,7 @@ class UparhaatTest : public QObject {
   // part of the eleventh, and no scroll bar but the vertical one.
   void kymmenenMerkintaaNakyvissa() {
     tulokset->Nayta();
-    QVERIFY(QTest::qWaitForWindowExposed(tulokset.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(tulokset));
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     QCOMPARE(grid->horizontalHeader()->height(), 24);
     QCOMPARE(grid->viewport()->height(), 10 * grid->rowHeight(0));
@@ -153,7 +154,7 @@ class UparhaatTest : public QObject {
   // shows a focus frame; the arrow keys then move to the first cells.
   void eiKohdistuskehystaAlussa() {
     tulokset->Nayta();
-    QVERIFY(QTest::qWaitForWindowActive(tulokset.get()));
+    QVERIFY(QTest::qWaitForWindowActive(tulokset));
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     QVERIFY(grid->hasFocus());
     QVERIFY(!grid->currentIndex().isValid());
@@ -225,5 +226,5 @@ class UparhaatTest : public QObject {
   }
 };
 
-QTEST_MAIN(UparhaatTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(UparhaatTest)
 #include "UparhaatTest.moc"

@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -50,6 +49,7 @@
 #include "KokoOhjelma.h"
 #include "ListaViestit.h"
 #include "Napsautus.h"
+#include "OhjelmanAjo.h"
 #include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
@@ -232,8 +232,7 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
         siemen_(siemen),
         toimintoja_(toimintoja),
         arpa_(siemen),
-        satunnainen_(testi::TSkriptattuSatunnainen::Siemenesta(siemen)),
-        ohjelma_(satunnainen_, *this, QFile::encodeName(kansio_.path()).toStdString()) {}
+        ajo_(*this, testi::TSkriptattuSatunnainen::Siemenesta(siemen)) {}
 
   int Aja();
 
@@ -302,12 +301,11 @@ class TKestoajo final : public TDialogit, public TModaalinenNaytto {
   testi::TKirjaavaSovellus& sovellus_;
   const std::uint32_t siemen_;
   const int toimintoja_;
-  std::mt19937 arpa_;  // the run's own choices; the program draws from satunnainen_
-  QTemporaryDir kansio_;
-  // The program's random source, seeded from the run's seed, so the same run
-  // draws the same questions again.
-  testi::TSkriptattuSatunnainen satunnainen_;
-  TOhjelma ohjelma_;
+  std::mt19937 arpa_;  // the run's own choices; the program draws from ajo_.satunnainen
+  // The program's record in a list folder of the run's own. Its random source
+  // is seeded from the run's seed, so the same run draws the same questions
+  // again.
+  testi::TTestinOhjelma ajo_;
   TKellonPortti kellonPortti_;
   QPointer<QTimer> kello_;
 
@@ -407,8 +405,7 @@ void TKestoajo::ValmisteleListat() {
       continue;
     }
     alkutavut_[static_cast<std::size_t>(i)] = ArvoListatiedosto(i == 1);
-    if (!Kirjoita(kansio_.filePath(QString::fromLatin1(tiedostot[i])),
-                  alkutavut_[static_cast<std::size_t>(i)]))
+    if (!Kirjoita(ajo_.QtPolku(tiedostot[i]), alkutavut_[static_cast<std::size_t>(i)]))
       Epaonnistui(std::string("cannot write the first ") + tiedostot[i]);
   }
 }
@@ -427,7 +424,7 @@ void TKestoajo::Kaynnistyttya() {
     else
       Epaonnistui("the question window has no clock Kello");
   }
-  const THarjoitusTila& tila = ohjelma_.Tila;
+  const THarjoitusTila& tila = ajo_.ohjelma.Tila;
   const TLista* listat[] = {&tila.IMParhaat, &tila.TVParhaat};
   for (std::size_t i = 0; i < 2; ++i) {
     const QByteArray& tavut = alkutavut_[i];
@@ -441,7 +438,7 @@ void TKestoajo::Kaynnistyttya() {
 }
 
 void TKestoajo::Paata() {
-  const THarjoitusTila& tila = ohjelma_.Tila;
+  const THarjoitusTila& tila = ajo_.ohjelma.Tila;
   loppuIM_ = tila.IMParhaat;
   loppuTV_ = tila.TVParhaat;
   loppuIMMuuttunut_ = tila.IMParhaatMuuttunut;
@@ -473,7 +470,7 @@ bool TKestoajo::TarkistaTiedostot() {
   const TLista* listat[] = {&loppuIM_, &loppuTV_};
   const bool muuttuneet[] = {loppuIMMuuttunut_, loppuTVMuuttunut_};
   for (std::size_t i = 0; i < 2; ++i) {
-    const QByteArray tiedosto = Tavut(kansio_.filePath(QString::fromLatin1(tiedostot[i])));
+    const QByteArray tiedosto = Tavut(ajo_.QtPolku(tiedostot[i]));
     const QByteArray muistissa = QByteArray::fromStdString(ListanTavut(*listat[i]));
     QByteArray odotettu;
     if (muuttuneet[i])
@@ -494,7 +491,7 @@ bool TKestoajo::TarkistaTiedostot() {
       kunnossa = false;
     }
   }
-  const QStringList jaljella = QDir(kansio_.path()).entryList(QDir::Files | QDir::Hidden);
+  const QStringList jaljella = QDir(ajo_.kansio.path()).entryList(QDir::Files | QDir::Hidden);
   if (jaljella != QStringList({QStringLiteral("LaskuA.dat"), QStringLiteral("LaskuB.dat")})) {
     std::fprintf(stderr, "FAIL: the list folder holds %s\n", qPrintable(jaljella.join(u' ')));
     kunnossa = false;
@@ -505,12 +502,12 @@ bool TKestoajo::TarkistaTiedostot() {
 int TKestoajo::Aja() {
   std::printf("Kestotesti: NOPSA_SOAK_SEED=%u NOPSA_SOAK_ACTIONS=%d\n", siemen_, toimintoja_);
   std::fflush(stdout);
-  if (!kansio_.isValid()) {
+  if (!ajo_.kansio.isValid()) {
     std::fprintf(stderr, "FAIL: no temporary folder\n");
     return 1;
   }
   // The separator of the locale decides how answers are typed and shown.
-  ohjelma_.Lukumuoto =
+  ajo_.ohjelma.Lukumuoto =
       LokaalinLukumuoto(Kolikko(0.5) ? QLocale(QLocale::Finnish, QLocale::Finland) : QLocale::c());
   ValmisteleListat();
 
@@ -533,7 +530,7 @@ int TKestoajo::Aja() {
   });
   // The end too must come back: destroying the windows writes the lists.
   Vahti->Aseta(60, "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
-  const int tulos = AjaOhjelma(sovellus_, ohjelma_, *this);
+  const int tulos = AjaOhjelma(sovellus_, ajo_.ohjelma, *this);
   Vahti->Pysayta();
   const qint64 ms = kesto.elapsed();
 
@@ -585,9 +582,9 @@ int TKestoajo::Aja() {
       if (++n <= 10) std::printf("    %s\n", varoitus.c_str());
   }
   if (!kunnossa) {
-    kansio_.setAutoRemove(false);
+    ajo_.kansio.setAutoRemove(false);
     std::fprintf(stderr, "Kestotesti FAILED; the list folder is kept: %s\n",
-                 qPrintable(kansio_.path()));
+                 qPrintable(ajo_.kansio.path()));
     if (!virhe_.empty())
       std::fprintf(stderr, "  first failure, at action %d: %s\n%s", virheenToiminto_,
                    virhe_.c_str(), Toisto(virheenToiminto_).c_str());
@@ -611,7 +608,7 @@ void TKestoajo::Viesti(const std::string& teksti) {
 // one before it with just this entry put in at the first lower score, the
 // last entry dropped, and its changed flag set.
 void TKestoajo::TarkistaKirjaus(const std::string& viesti) {
-  THarjoitusTila& tila = ohjelma_.Tila;
+  THarjoitusTila& tila = ajo_.ohjelma.Tila;
   int pisteet = -1;
   int sija = -1;
   if (std::sscanf(viesti.c_str() + Sijaviesti.size(), "%d pääsit sijaluvulle %d.", &pisteet,
@@ -656,9 +653,9 @@ void TKestoajo::TarkistaKirjaus(const std::string& viesti) {
 
 std::optional<std::string> TKestoajo::KysyNimi(const std::string& oletus) {
   ++nimikyselyja_;
-  if (oletus != ohjelma_.Tila.Nimi)
+  if (oletus != ajo_.ohjelma.Tila.Nimi)
     Epaonnistui("the name query did not offer the last name " +
-                Lokiin(Cp1252sta(ohjelma_.Tila.Nimi)));
+                Lokiin(Cp1252sta(ajo_.ohjelma.Tila.Nimi)));
   std::string vastaus;
   switch (Luku(0, 9)) {
     case 0:
@@ -956,7 +953,7 @@ QString TKestoajo::ArvoTeksti() {
         teksti += QString(Luku(20, 320), QLatin1Char(static_cast<char>('0' + Luku(0, 9))));
         break;
       case 3:
-        teksti += QChar::fromLatin1(ohjelma_.Lukumuoto.Desimaalierotin);
+        teksti += QChar::fromLatin1(ajo_.ohjelma.Lukumuoto.Desimaalierotin);
         teksti += QString::number(Luku(0, 99));
         break;
       default:
@@ -1144,7 +1141,7 @@ void TKestoajo::Tikita() {
   QWidget* kysymys = Ikkuna("KysymysForm");
   if (!kysymys || !kysymys->isVisible() || !kello_) return;
   const bool aktivoi = Kolikko(0.7);
-  const int tikit = Kolikko(0.8) ? Luku(1, 3) : Luku(1, ohjelma_.Tila.VastausAika + 2);
+  const int tikit = Kolikko(0.8) ? Luku(1, 3) : Luku(1, ajo_.ohjelma.Tila.VastausAika + 2);
   ++tekoja_["tick"];
   Tee(std::string(aktivoi ? "activate KysymysForm, " : "") + std::to_string(tikit) + " ticks", [&] {
     if (aktivoi) Aktivoi(kysymys);
@@ -1179,7 +1176,7 @@ void TKestoajo::VastaaOikein() {
         Aktivoi(kysymys);
         for (int i = 0; i < kertoja && kysymys->isVisible(); ++i) {
           const QString teksti = Utf8sta(YleinenTeksti(
-              testi::OikeaVastausSarjassa(kysymys->SarjanTila()), ohjelma_.Lukumuoto));
+              testi::OikeaVastausSarjassa(kysymys->SarjanTila()), ajo_.ohjelma.Lukumuoto));
           if (tapa == 0) {
             vastaus->setFocus(Qt::TabFocusReason);
             QTest::keyClick(vastaus, Qt::Key_A, Qt::ControlModifier);
@@ -1304,7 +1301,7 @@ void TKestoajo::TarkistaLista(const TLista& lista, const char* nimi) {
 }
 
 void TKestoajo::TarkistaTila() {
-  const THarjoitusTila& t = ohjelma_.Tila;
+  const THarjoitusTila& t = ajo_.ohjelma.Tila;
   const auto vaadi = [this](bool ehto, const std::string& mika) {
     if (!ehto) Epaonnistui("exercise state out of range: " + mika);
   };
@@ -1362,7 +1359,7 @@ void TKestoajo::Tarkista() {
     Epaonnistui("the error box showed: " + virhe.toStdString());
   }
 
-  const THarjoitusTila& tila = ohjelma_.Tila;
+  const THarjoitusTila& tila = ajo_.ohjelma.Tila;
   int sijaviesteja = 0;
   for (; viestejaTarkistettu_ < viestit_.size(); ++viestejaTarkistettu_) {
     const std::string& viesti = viestit_[viestejaTarkistettu_];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <utility>
 
 #include "platform/Sovellus.h"
 
@@ -17,6 +18,9 @@ class TKirjaavaSovellus final : public TSovellus {
     return *static_cast<TKirjaavaSovellus*>(QCoreApplication::instance());
   }
 
+  // The failures shown since the last look, taken.
+  QStringList OtaVirheet() { return std::exchange(virheet, {}); }
+
   QStringList virheet;
   bool oikeaLaatikko = false;
 
@@ -28,3 +32,12 @@ class TKirjaavaSovellus final : public TSovellus {
 };
 
 }  // namespace nopsa::testi
+
+// The main() of a window test whose application is TKirjaavaSovellus: as
+// QTEST_MAIN, with the program's application and its guard.
+#define NOPSA_KIRJAAVA_TESTI_MAIN(TestiLuokka)            \
+  int main(int argc, char** argv) {                       \
+    nopsa::testi::TKirjaavaSovellus sovellus(argc, argv); \
+    TestiLuokka testi;                                    \
+    return QTest::qExec(&testi, argc, argv);              \
+  }

@@ -2,13 +2,15 @@
 // from a list given in advance (as TDialogiTallentaja), and records each window
 // shown modally instead of running a modal loop. A test that needs the user's
 // doings inside the modal window sets kunModaalinen; it runs in place of the
-// loop, with the window still hidden.
+// loop, with the window still hidden. A test that looks at the windows each
+// time a message is shown sets kunViesti.
 #pragma once
 
 #include <QByteArray>
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "DialogiTallentaja.h"
@@ -39,6 +41,11 @@ class TQtDialogiTallentaja : public TDialogiTallentaja, public TModaalinenNaytto
   // A recorder goes with its test's run: what it still holds was not checked.
   ~TQtDialogiTallentaja() override { EiTarkistamattomia(*this); }
 
+  void Viesti(const std::string& teksti) override {
+    if (kunViesti) kunViesti(teksti);
+    TDialogiTallentaja::Viesti(teksti);
+  }
+
   void NaytaModaalisti(QWidget& ikkuna) override {
     modaalisetIkkunat.push_back(&ikkuna);
     if (kunModaalinen) kunModaalinen(ikkuna);
@@ -46,6 +53,7 @@ class TQtDialogiTallentaja : public TDialogiTallentaja, public TModaalinenNaytto
 
   std::vector<QWidget*> modaalisetIkkunat;
   std::function<void(QWidget&)> kunModaalinen;
+  std::function<void(const std::string&)> kunViesti;
 };
 
 }  // namespace nopsa::testi
