@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMoveEvent>
 #include <QPushButton>
 
@@ -65,8 +66,14 @@ void TMainForm::FormShow() {
 
 // The window manager tells the frame only once it has taken the window on,
 // after the show; the window is then moved or activated, and the panels follow.
+// A window that opened while Alt had put the menu bar in charge of the keys
+// leaves the menu bar as this window's focus; back at the front the focus goes
+// to the first button instead, since Qt tells a screen reader nothing of a
+// focus on a menu bar.
 void TMainForm::FormActivate() {
   SovitaPaneelit();
+  if (focusWidget() == ui->MainMenu && !ui->MainMenu->activeAction())
+    ui->AlkeetButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TMainForm::moveEvent(QMoveEvent* tapahtuma) {

@@ -550,6 +550,31 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(ajo.ohjelma.Tila.Sarja, srTV);
   }
 
+  // Another window that opens while Alt has put the menu bar in charge of the
+  // keys (as after Alt and a letter, when the button acts a moment later)
+  // leaves the menu bar as the main window's focus. Back at the front, the
+  // window gives the focus to its first button, as at its start: a focus on
+  // the menu bar would reach a screen reader as nothing at all.
+  void paaikkunaPalaaNappiin() {
+    TAjo ajo;
+    ajo.LuoIkkunat(sovellus_);
+    QWidget* paaikkuna = ajo.ikkunat.MainForm;
+    ajo.ikkunat.MainForm->Nayta();
+    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    auto* alkeet = Ohjain<QWidget>(paaikkuna, "AlkeetButton");
+    QCOMPARE(QApplication::focusWidget(), alkeet);
+    QTest::keyClick(alkeet, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), Ohjain<QWidget>(paaikkuna, "MainMenu"));
+
+    QWidget toinen;
+    toinen.show();
+    toinen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&toinen));
+    paaikkuna->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    QCOMPARE(QApplication::focusWidget(), alkeet);
+  }
+
   // The routes a user without a mouse takes from the main window to each
   // activity: every key goes to the control with the focus, each window of the
   // route comes up active, and the last keys answer the first task there: the
