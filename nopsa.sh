@@ -72,11 +72,15 @@ EOF
 rakenna() {  # rakenna PRESET [BUILD OPTION...]: configures and builds one tree
   local esiasetus=$1
   shift
-  # A tree that an earlier version of this script configured with Make is
-  # configured anew for Ninja; its files, the best lists of `run` among them, stay.
+  # A tree that an earlier version of this script configured with Make, or
+  # against another build of Qt for Windows, is configured anew; its files, the
+  # best lists of `run` and the Wine prefixes among them, stay.
   local kansio=build${esiasetus#normal}
   [ "$kansio" = build ] || kansio=build-$esiasetus
-  if grep -qs '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$kansio/CMakeCache.txt"; then
+  if grep -qs '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$kansio/CMakeCache.txt" ||
+     { [ "$esiasetus" = windows ] && [ -f "$kansio/CMakeCache.txt" ] &&
+       ! grep -qsxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$NOPSA_QT_WINDOWS/lib/cmake/Qt6/qt.toolchain.cmake" \
+         "$kansio/CMakeCache.txt"; }; then
     rm -rf "$kansio/CMakeCache.txt" "$kansio/CMakeFiles"
   fi
   cmake --preset "$esiasetus" >/dev/null

@@ -23,8 +23,9 @@ asetukset=(
   # Debian's repacked source has no tablet header of the third party.
   -DFEATURE_tabletevent=OFF
   # 6.4's Windows platform plugin needs OpenGL, and its DirectWrite font
-  # database needs Direct2D.
-  -DFEATURE_opengl=ON -DFEATURE_opengl_desktop=ON -DFEATURE_direct2d=ON
+  # database needs Direct2D; Direct2D 1.1 only builds a second platform plugin
+  # (qdirect2d, a twentieth of the build) that the program does not use.
+  -DFEATURE_opengl=ON -DFEATURE_opengl_desktop=ON -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
   -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   # The program shows PNG pictures only, which Qt reads without a plugin.
