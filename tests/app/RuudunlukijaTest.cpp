@@ -150,7 +150,7 @@ class RuudunlukijaTest : public QObject {
   void questionWindowGaugeAndButtonNames();
   void spokenSymbols_data();
   void spokenSymbols();
-  void basicExercisesTellTheSentenceAndTheNextTask();
+  void basicExercisesTellTheNextTaskThenTheSentence();
   void basicExercisesOperationChoiceTellsTheNewTask();
   void windowsArePresentedAsWindows();
   void panelsAreNoWindows();
@@ -397,8 +397,9 @@ void RuudunlukijaTest::spokenSymbols() {
 }
 
 // The window is named by its task, heard before the focused "Sulje" as the
-// window opens; the answer box carries the task and the key that checks.
-void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
+// window opens; the answer box carries the task and the key that checks. A
+// check tells the next task first, then the sentence about the answer.
+void RuudunlukijaTest::basicExercisesTellTheNextTaskThenTheSentence() {
   // The picture draws colours until one differs from the one before.
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
   NaytaAktiivisena(a_->alkeet);
@@ -425,7 +426,11 @@ void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
     testi::Napsauta(K<QPushButton>(a_->alkeet, "OKButton"));
     const TPalaute palaute = TarkistaVastaus(edellinen, annettu);
     QCOMPARE(palaute.Oikein, oikein);
-    QCOMPARE(Kuulutukset(), QStringList{Puhuttava(Utf8sta(palaute.Teksti) + " " + tehtava())});
+    // The next question first, then the sentence about the answer.
+    const QString seuraava = kysymys->text();
+    QCOMPARE(Kuulutukset(), QStringList{Puhuttava(seuraava + " " + Utf8sta(palaute.Teksti) + " " +
+                                                  Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())))});
+    QVERIFY(Kuulutukset().first().startsWith(Puhuttava(seuraava)));
     tarkista();
     tapahtumat.clear();
   }
