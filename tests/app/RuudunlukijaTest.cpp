@@ -154,6 +154,7 @@ class RuudunlukijaTest : public QObject {
   void basicExercisesOperationChoiceTellsTheNewTask();
   void windowsArePresentedAsWindows();
   void panelsAreNoWindows();
+  void radioGroupTitleReadOnce();
   void messageBoxIsReadAsItOpens();
   void nameQueryIsReadAsItOpens();
   void taskCountDialogIsReadAsItOpens();
@@ -482,6 +483,21 @@ void RuudunlukijaTest::panelsAreNoWindows() {
     }
   }
   QCOMPARE(Liittyma(K<QFrame>(a_->kysymys, "Panel1"))->role(), QAccessible::Pane);
+}
+
+// Orca reads a radio button with its group's title, the button's label; the
+// group box around the buttons is no panel, which would be read as well
+// ("Laji paneeli. Laji.").
+void RuudunlukijaTest::radioGroupTitleReadOnce() {
+  auto* ryhma = K<QWidget>(a_->alkeet, "AlkeetRadioGroup");
+  QCOMPARE(Liittyma(ryhma)->role(), QAccessible::Client);
+  QCOMPARE(Liittyma(ryhma)->text(QAccessible::Name), QString("Laji"));
+  const auto nimiot =
+      Liittyma(K<QRadioButton>(a_->alkeet, "KertoRadio"))->relations(QAccessible::Label);
+  QCOMPARE(nimiot.size(), 1);
+  QCOMPARE(nimiot.first().first->text(QAccessible::Name), QString("Laji"));
+  // A group box of other controls stays a group.
+  QCOMPARE(Liittyma(K<QWidget>(a_->alkeet, "GroupBox1"))->role(), QAccessible::Grouping);
 }
 
 void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
