@@ -288,7 +288,8 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
 
 // A window that opens is read by its name and then its focused control: the
 // window is a frame named by the first question, and the answer box follows
-// with the key that answers. No notification talks over them.
+// with the key that answers, and then its selected text. No notification
+// talks over them.
 void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.LaskuLaji = llYhteen;
@@ -300,8 +301,18 @@ void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   QCOMPARE(Liittyma(&a_->kysymys)->text(QAccessible::Name), QString("0 plus 0?"));
   QCOMPARE(Liittyma(edit)->text(QAccessible::Name), QString("Vastaus"));
   QCOMPARE(Liittyma(edit)->text(QAccessible::Description), QString("Enter tarkistaa"));
-  QCOMPARE(edit->selectedText(), QString("0"));
+  QTRY_COMPARE(edit->selectedText(), QString("0"));
   QCOMPARE(Kuulutukset(), QStringList{});
+  // The selection is told only after the box's focus: told before it, the
+  // reader speaks it ahead of the box and then again with it.
+  bool fokus = false;
+  for (const TTapahtuma& t : tapahtumat) {
+    if (t.kohde != edit) continue;
+    fokus = fokus || t.laji == QAccessible::Focus;
+    QVERIFY2(fokus || t.laji != QAccessible::TextSelectionChanged,
+             "selection told before the focus");
+  }
+  QVERIFY(fokus);
 }
 
 // Just after the clock has checked a task by itself, the answer box takes no
