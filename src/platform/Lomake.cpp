@@ -4,10 +4,12 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTimer>
 
 #include "platform/Sovellus.h"
 #include "platform/SpinKentta.h"
@@ -61,13 +63,44 @@ class TKokoValinta : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* kohde, QEvent* tapahtuma) override {
-    if (tapahtuma->type() != QEvent::FocusIn) return false;
-    const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
-    if (syy == Qt::MouseFocusReason || syy == Qt::PopupFocusReason) return false;
-    if (auto* kentta = qobject_cast<QAbstractSpinBox*>(kohde)) kentta->selectAll();
-    if (auto* kentta = qobject_cast<QLineEdit*>(kohde)) kentta->selectAll();
+    auto* muokkain = qobject_cast<QLineEdit*>(kohde);
+    switch (tapahtuma->type()) {
+      case QEvent::FocusIn: {
+        const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
+        if (syy == Qt::MouseFocusReason || syy == Qt::PopupFocusReason) break;
+        if (auto* kentta = qobject_cast<QAbstractSpinBox*>(kohde)) kentta->selectAll();
+        if (muokkain) ValitseKunFokusOnKerrottu(*muokkain);
+        break;
+      }
+      case QEvent::KeyPress:
+        // A key that comes first still replaces the text.
+        if (muokkain && muokkain == valittava_) Valitse();
+        break;
+      case QEvent::FocusOut:
+        if (muokkain == valittava_) valittava_ = nullptr;
+        break;
+      default:
+        break;
+    }
     return false;
   }
+
+ private:
+  // Qt tells a screen reader of a selection at once, before the focus: Orca
+  // then speaks it ahead of the box ("0 valittu") and again with the box
+  // ("valittu"). Made just after the focus has been told, the selection is
+  // already there when the reader asks about the box, and the selection told
+  // is no change to it.
+  void ValitseKunFokusOnKerrottu(QLineEdit& kentta) {
+    valittava_ = &kentta;
+    QTimer::singleShot(0, this, &TKokoValinta::Valitse);
+  }
+  void Valitse() {
+    if (valittava_) valittava_->selectAll();
+    valittava_ = nullptr;
+  }
+
+  QPointer<QLineEdit> valittava_;
 };
 
 // The push buttons press on Enter as well as on Space when they have the focus;

@@ -3,7 +3,9 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QGroupBox>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 namespace nopsa {
@@ -71,6 +73,12 @@ QAccessibleInterface* Liittyma(const QString& luokka, QObject* olio) {
   if (!olio->isWidgetType()) return nullptr;
   auto* ohjain = static_cast<QWidget*>(olio);
   if (luokka == QLatin1String("QFrame")) return new QAccessibleWidget(ohjain, QAccessible::Pane);
+  // Orca reads a radio button's group by the title that labels the button; a
+  // group box presented as a panel too is read twice ("Laskulaji paneeli.
+  // Laskulaji."). The title stays the buttons' label and the box's name.
+  if (luokka == QLatin1String("QGroupBox") &&
+      ohjain->findChild<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+    return new QAccessibleWidget(ohjain, QAccessible::Client);
   if (luokka == QLatin1String("QProgressBar"))
     return new TMittarinLiittyma(*static_cast<QProgressBar*>(ohjain));
   // A window of the program is a plain QWidget, which Qt would present as a

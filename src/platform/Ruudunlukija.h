@@ -17,9 +17,10 @@ namespace nopsa {
 // Makes Qt's accessibility present the program as screen readers expect: a
 // plain QFrame (the panels of the windows) as a panel, not as the frame that
 // Orca takes for a window of its own, whose controls it would then never read;
-// each window as the frame or dialog EsitaIkkunana gives it; the time gauge as
-// a text that is read when asked, not spoken at every step of its bar; and the
-// notifications below. Call before the windows are made; it is done once
+// a group box of radio buttons as no panel, since its title is read with the
+// buttons; each window as the frame or dialog EsitaIkkunana gives it; the time
+// gauge as a text that is read when asked, not spoken at every step of its
+// bar; and the notifications below. Call before the windows are made; it is done once
 // however often it is called.
 void AsennaRuudunlukijalle();
 

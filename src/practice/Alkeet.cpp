@@ -77,7 +77,7 @@ std::string KuultavaTehtava(const TAlkeetTehtava& tehtava) {
 }
 
 std::string AlkeetKuulutus(const TPalaute& palaute, const TAlkeetTehtava& seuraava) {
-  return palaute.Teksti + " " + KuultavaTehtava(seuraava);
+  return KysymysTeksti(seuraava) + " " + palaute.Teksti + " " + KuvanKuvaus(seuraava);
 }
 
 TVari TVarinValitsin::UusiVari() {

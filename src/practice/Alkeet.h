@@ -51,8 +51,9 @@ TPalaute TarkistaVastaus(const TAlkeetTehtava& tehtava, int vastaus);
 // (KuvanKuvaus below), as a sighted child sees both.
 std::string KuultavaTehtava(const TAlkeetTehtava& tehtava);
 
-// What a screen reader is told after a check, as one message: the sentence
-// about the answer, then the next task.
+// What a screen reader is told after a check, as one message: the next
+// question first, so that it is heard at once, then the sentence about the
+// answer and the next task's picture.
 std::string AlkeetKuulutus(const TPalaute& palaute, const TAlkeetTehtava& seuraava);
 
 // The pen colours of the picture, numbered 1..11 as they are drawn.

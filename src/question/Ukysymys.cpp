@@ -188,9 +188,7 @@ void TKysymysForm::KelloTimer() {
 void TKysymysForm::FormShow() {
   OhjeCBoxClick();
   AloitaSarja();
-  // Selected before the focus comes, so that the box's own selection on
-  // entering changes nothing that a screen reader would read before the box.
-  ui->VastausEdit->selectAll();
+  // The box selects its text as the focus enters it.
   ui->VastausEdit->setFocus();
 }
 

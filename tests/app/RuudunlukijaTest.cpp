@@ -137,10 +137,11 @@ class RuudunlukijaTest : public QObject {
   void questionWindowGaugeAndButtonNames();
   void spokenSymbols_data();
   void spokenSymbols();
-  void basicExercisesTellTheSentenceAndTheNextTask();
+  void basicExercisesTellTheNextTaskThenTheSentence();
   void basicExercisesOperationChoiceTellsTheNewTask();
   void windowsArePresentedAsWindows();
   void panelsAreNoWindows();
+  void radioGroupTitleReadOnce();
   void messageBoxIsReadAsItOpens();
   void nameQueryIsReadAsItOpens();
   void taskCountDialogIsReadAsItOpens();
@@ -276,7 +277,8 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
 
 // A window that opens is read by its name and then its focused control: the
 // window is a frame named by the first question, and the answer box follows
-// with the key that answers. No notification talks over them.
+// with the key that answers, and then its selected text. No notification
+// talks over them.
 void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.LaskuLaji = llYhteen;
@@ -288,8 +290,18 @@ void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
   QCOMPARE(Liittyma(&a_->Kysymys())->text(QAccessible::Name), QString("0 plus 0?"));
   QCOMPARE(Liittyma(edit)->text(QAccessible::Name), QString("Vastaus"));
   QCOMPARE(Liittyma(edit)->text(QAccessible::Description), QString("Enter tarkistaa"));
-  QCOMPARE(edit->selectedText(), QString("0"));
+  QTRY_COMPARE(edit->selectedText(), QString("0"));
   QCOMPARE(Kuulutukset(), QStringList{});
+  // The selection is told only after the box's focus: told before it, the
+  // reader speaks it ahead of the box and then again with it.
+  bool fokus = false;
+  for (const TTapahtuma& t : tapahtumat) {
+    if (t.kohde != edit) continue;
+    fokus = fokus || t.laji == QAccessible::Focus;
+    QVERIFY2(fokus || t.laji != QAccessible::TextSelectionChanged,
+             "selection told before the focus");
+  }
+  QVERIFY(fokus);
 }
 
 // Just after the clock has checked a task by itself, the answer box takes no
@@ -386,8 +398,9 @@ void RuudunlukijaTest::spokenSymbols() {
 }
 
 // The window is named by its task, heard before the focused "Sulje" as the
-// window opens; the answer box carries the task and the key that checks.
-void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
+// window opens; the answer box carries the task and the key that checks. A
+// check tells the next task first, then the sentence about the answer.
+void RuudunlukijaTest::basicExercisesTellTheNextTaskThenTheSentence() {
   // The picture draws colours until one differs from the one before.
   a_->satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
   NaytaAktiivisena(a_->Alkeet());
@@ -415,7 +428,11 @@ void RuudunlukijaTest::basicExercisesTellTheSentenceAndTheNextTask() {
     testi::Napsauta(K<QPushButton>(a_->Alkeet(), "OKButton"));
     const TPalaute palaute = TarkistaVastaus(edellinen, annettu);
     QCOMPARE(palaute.Oikein, oikein);
-    QCOMPARE(Kuulutukset(), QStringList{Puhuttava(Utf8sta(palaute.Teksti) + " " + tehtava())});
+    // The next question first, then the sentence about the answer.
+    const QString seuraava = kysymys->text();
+    QCOMPARE(Kuulutukset(), QStringList{Puhuttava(seuraava + " " + Utf8sta(palaute.Teksti) + " " +
+                                                  Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())))});
+    QVERIFY(Kuulutukset().first().startsWith(Puhuttava(seuraava)));
     tarkista();
     tapahtumat.clear();
   }
@@ -467,6 +484,21 @@ void RuudunlukijaTest::panelsAreNoWindows() {
     }
   }
   QCOMPARE(Liittyma(K<QFrame>(a_->Kysymys(), "Panel1"))->role(), QAccessible::Pane);
+}
+
+// Orca reads a radio button with its group's title, the button's label; the
+// group box around the buttons is no panel, which would be read as well
+// ("Laji paneeli. Laji.").
+void RuudunlukijaTest::radioGroupTitleReadOnce() {
+  auto* ryhma = K<QWidget>(a_->alkeet, "AlkeetRadioGroup");
+  QCOMPARE(Liittyma(ryhma)->role(), QAccessible::Client);
+  QCOMPARE(Liittyma(ryhma)->text(QAccessible::Name), QString("Laji"));
+  const auto nimiot =
+      Liittyma(K<QRadioButton>(a_->alkeet, "KertoRadio"))->relations(QAccessible::Label);
+  QCOMPARE(nimiot.size(), 1);
+  QCOMPARE(nimiot.first().first->text(QAccessible::Name), QString("Laji"));
+  // A group box of other controls stays a group.
+  QCOMPARE(Liittyma(K<QWidget>(a_->alkeet, "GroupBox1"))->role(), QAccessible::Grouping);
 }
 
 void RuudunlukijaTest::messageBoxIsReadAsItOpens() {

@@ -191,6 +191,7 @@ class TTavatTest : public QObject {
     QTest::addColumn<QString>("kentta");
     QTest::addColumn<int>("syy");
     QTest::addColumn<bool>("valittu");
+    QTest::addColumn<bool>("heti");  // typed at once, before the event loop runs
     TAjo ajo(sovellus_);
     const std::pair<const char*, Qt::FocusReason> syyt[] = {
         {"sarkain", Qt::TabFocusReason},
@@ -200,19 +201,27 @@ class TTavatTest : public QObject {
         {"ikkunan aktivointi", Qt::ActiveWindowFocusReason},
         {"napsautus", Qt::MouseFocusReason}};
     for (const char* nimi : IkkunoidenNimet)
-      for (QWidget* kentta : Kentat(Ikkuna(nimi)))
+      for (QWidget* kentta : Kentat(Ikkuna(nimi))) {
         for (const auto& [kuvaus, syy] : syyt)
           QTest::addRow("%s.%s, %s", nimi, qPrintable(kentta->objectName()), kuvaus)
               << QString::fromLatin1(nimi) << kentta->objectName() << int(syy)
-              << (syy != Qt::MouseFocusReason);
+              << (syy != Qt::MouseFocusReason) << false;
+        // Qt's edit box selects by itself on Tab, not when the program moves the focus.
+        QTest::addRow("%s.%s, ohjelma ja heti kirjoitettu", nimi, qPrintable(kentta->objectName()))
+            << QString::fromLatin1(nimi) << kentta->objectName() << int(Qt::OtherFocusReason)
+            << true << true;
+      }
   }
-  // Typing then replaces the value shown: "-3" over "5" gives "-3", not "5-3".
-  // A click puts the caret where the pointer is, and typing goes in there.
+  // Typing then replaces the value shown: "-3" over "5" gives "-3", not "5-3",
+  // also typed at once, before an edit box's selection, which comes a moment
+  // after the focus. A click puts the caret where the pointer is, and typing
+  // goes in there.
   void kenttaValitseeKaiken() {
     QFETCH(QString, ikkuna);
     QFETCH(QString, kentta);
     QFETCH(int, syy);
     QFETCH(bool, valittu);
+    QFETCH(bool, heti);
     TAjo ajo(sovellus_);
     TLomake* lomake = Esille(qPrintable(ikkuna));
     QVERIFY(lomake);
@@ -245,7 +254,7 @@ class TTavatTest : public QObject {
         ohjain->setFocus(Qt::FocusReason(syy));
     }
     QVERIFY(ohjain->hasFocus());
-    QCOMPARE(muokkain->selectedText(), valittu ? QStringLiteral("5") : QString());
+    if (!heti) QTRY_COMPARE(muokkain->selectedText(), valittu ? QStringLiteral("5") : QString());
     QTest::keyClicks(muokkain, QStringLiteral("-3"));
     QCOMPARE(muokkain->text(), valittu ? QStringLiteral("-3") : QStringLiteral("5-3"));
   }

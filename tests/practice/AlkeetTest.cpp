@@ -307,10 +307,10 @@ TEST(AlkeetKuvaus, TellsTheColourRunsOfEveryTask) {
   }
 }
 
-TEST(AlkeetKuulutus, TheSentenceThenTheNextQuestionAndItsPicture) {
+TEST(AlkeetKuulutus, TheNextQuestionThenTheSentenceThenThePicture) {
   const TPalaute palaute = TarkistaVastaus({llVahennys, 9, 4}, 6);
   EXPECT_EQ(AlkeetKuulutus(palaute, {llVahennys, 13, 3}),
-            "Edellinen oli väärin, 9 - 4 on 5, eikä 6. Paljonko on 13 - 3 ? "
+            "Paljonko on 13 - 3 ? Edellinen oli väärin, 9 - 4 on 5, eikä 6. "
             "Kuvassa on 2 ryhmää palikoita: 10 ja 3.");
 }
 
