@@ -431,7 +431,7 @@ void RuudunlukijaTest::basicExercisesTellTheNextTaskThenTheSentence() {
     // The next question first, then the sentence about the answer.
     const QString seuraava = kysymys->text();
     QCOMPARE(Kuulutukset(), QStringList{Puhuttava(seuraava + " " + Utf8sta(palaute.Teksti) + " " +
-                                                  Utf8sta(KuvanKuvaus(a_->alkeet.Tehtava())))});
+                                                  Utf8sta(KuvanKuvaus(a_->Alkeet().Tehtava())))});
     QVERIFY(Kuulutukset().first().startsWith(Puhuttava(seuraava)));
     tarkista();
     tapahtumat.clear();
@@ -490,15 +490,15 @@ void RuudunlukijaTest::panelsAreNoWindows() {
 // group box around the buttons is no panel, which would be read as well
 // ("Laji paneeli. Laji.").
 void RuudunlukijaTest::radioGroupTitleReadOnce() {
-  auto* ryhma = K<QWidget>(a_->alkeet, "AlkeetRadioGroup");
+  auto* ryhma = K<QWidget>(a_->Alkeet(), "AlkeetRadioGroup");
   QCOMPARE(Liittyma(ryhma)->role(), QAccessible::Client);
   QCOMPARE(Liittyma(ryhma)->text(QAccessible::Name), QString("Laji"));
   const auto nimiot =
-      Liittyma(K<QRadioButton>(a_->alkeet, "KertoRadio"))->relations(QAccessible::Label);
+      Liittyma(K<QRadioButton>(a_->Alkeet(), "KertoRadio"))->relations(QAccessible::Label);
   QCOMPARE(nimiot.size(), 1);
   QCOMPARE(nimiot.first().first->text(QAccessible::Name), QString("Laji"));
   // A group box of other controls stays a group.
-  QCOMPARE(Liittyma(K<QWidget>(a_->alkeet, "GroupBox1"))->role(), QAccessible::Grouping);
+  QCOMPARE(Liittyma(K<QWidget>(a_->Alkeet(), "GroupBox1"))->role(), QAccessible::Grouping);
 }
 
 void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
