@@ -486,10 +486,8 @@ class TOhjelmaTest : public QObject {
   void vasenPaneeliSeuraaKehysta() {
     QFETCH(bool, siirto);
     TAjo ajo;
-    ajo.LuoIkkunat(sovellus_);
-    QWidget* paaikkuna = ajo.ikkunat.MainForm;
-    ajo.ikkunat.MainForm->Nayta();
-    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    QWidget* paaikkuna = PaaikkunaEdessa(ajo);
+    QVERIFY(paaikkuna);
     QWidget toinen;
     toinen.show();
     toinen.activateWindow();
@@ -513,10 +511,8 @@ class TOhjelmaTest : public QObject {
 
   void paaikkunanNappaimistoJaValikko() {
     TAjo ajo;
-    ajo.LuoIkkunat(sovellus_);
-    QWidget* paaikkuna = ajo.ikkunat.MainForm;
-    ajo.ikkunat.MainForm->Nayta();
-    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    QWidget* paaikkuna = PaaikkunaEdessa(ajo);
+    QVERIFY(paaikkuna);
 
     // Tab goes round the five buttons in their order.
     Ohjain<QWidget>(paaikkuna, "AlkeetButton")->setFocus();
@@ -557,10 +553,8 @@ class TOhjelmaTest : public QObject {
   // the menu bar would reach a screen reader as nothing at all.
   void paaikkunaPalaaNappiin() {
     TAjo ajo;
-    ajo.LuoIkkunat(sovellus_);
-    QWidget* paaikkuna = ajo.ikkunat.MainForm;
-    ajo.ikkunat.MainForm->Nayta();
-    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    QWidget* paaikkuna = PaaikkunaEdessa(ajo);
+    QVERIFY(paaikkuna);
     auto* alkeet = Ohjain<QWidget>(paaikkuna, "AlkeetButton");
     QCOMPARE(QApplication::focusWidget(), alkeet);
     QTest::keyClick(alkeet, Qt::Key_Alt);
@@ -612,9 +606,7 @@ class TOhjelmaTest : public QObject {
     QFETCH(int, tehtavia);
     TAjo ajo;
     ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Kierto;
-    ajo.LuoIkkunat(sovellus_);
-    ajo.ikkunat.MainForm->Nayta();
-    QVERIFY(QTest::qWaitForWindowActive(ajo.ikkunat.MainForm));
+    QVERIFY(PaaikkunaEdessa(ajo));
     QWidget* ikkuna = Ikkuna(merkinta.section(u':', 0, 0).toLatin1().constData());
     auto* muuttuva = Ohjain<QLabel>(ikkuna, merkinta.section(u':', 1).toLatin1().constData());
     QVERIFY(muuttuva);
@@ -1030,6 +1022,14 @@ class TOhjelmaTest : public QObject {
   }
 
  private:
+  // The windows made and the main window shown: the main window once it is
+  // active, or none.
+  QWidget* PaaikkunaEdessa(TAjo& ajo) {
+    ajo.LuoIkkunat(sovellus_);
+    ajo.ikkunat.MainForm->Nayta();
+    return QTest::qWaitForWindowActive(ajo.ikkunat.MainForm) ? ajo.ikkunat.MainForm : nullptr;
+  }
+
   testi::TKirjaavaSovellus& sovellus_;
   std::unique_ptr<QTranslator> kaannokset_;
 };
