@@ -30,6 +30,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Aktivointi.h"
 #include "Fontit.h"
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
@@ -560,12 +561,7 @@ class TOhjelmaTest : public QObject {
     QTest::keyClick(alkeet, Qt::Key_Alt);
     QCOMPARE(QApplication::focusWidget(), Ohjain<QWidget>(paaikkuna, "MainMenu"));
 
-    QWidget toinen;
-    toinen.show();
-    toinen.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&toinen));
-    paaikkuna->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(paaikkuna));
+    QVERIFY(testi::ToinenIkkunaValissa(*paaikkuna));
     QCOMPARE(QApplication::focusWidget(), alkeet);
   }
 

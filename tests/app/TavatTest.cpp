@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Aktivointi.h"
 #include "KirjaavaSovellus.h"
 #include "KokoOhjelma.h"
 #include "Napsautus.h"
@@ -242,12 +243,7 @@ class TTavatTest : public QObject {
         // it back when its own window is activated again.
         ohjain->setFocus();
         muokkain->deselect();
-        QWidget toinen;
-        toinen.show();
-        toinen.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&toinen));
-        lomake->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(lomake));
+        QVERIFY(testi::ToinenIkkunaValissa(*lomake));
         break;
       }
       default:
