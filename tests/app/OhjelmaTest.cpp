@@ -3,6 +3,7 @@
 // recorder and a random source that draws zeros, so the sample question and
 // every IM addition are 0 + 0 + 0.
 #include <private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -15,9 +16,11 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -112,6 +115,24 @@ class TVahti {
 template <class T>
 T* Ohjain(QWidget* ikkuna, const char* nimi) {
   return ikkuna ? ikkuna->findChild<T*>(QString::fromLatin1(nimi)) : nullptr;
+}
+
+// A key as the X server gives it: with its key code and key symbol, and the
+// modifiers held before it.
+struct TXNappain {
+  Qt::Key nappain;
+  quint32 koodi;
+  quint32 symboli;
+};
+constexpr TXNappain XAlt{Qt::Key_Alt, 64, 0xffe9};
+constexpr TXNappain XT{Qt::Key_T, 28, 0x74};
+
+void Nappain(QWindow* ikkuna, QEvent::Type laji, const TXNappain& nappain,
+             Qt::KeyboardModifiers tila) {
+  const QString teksti = nappain.symboli < 0x80 ? QString(QChar(nappain.symboli)) : QString();
+  QWindowSystemInterface::handleExtendedKeyEvent(ikkuna, laji, nappain.nappain, tila, nappain.koodi,
+                                                 nappain.symboli, 0, teksti);
+  QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 // Runs a main-window command as the user would: a button is clicked, a menu
@@ -558,11 +579,43 @@ class TOhjelmaTest : public QObject {
     QVERIFY(paaikkuna);
     auto* alkeet = Ohjain<QWidget>(paaikkuna, "AlkeetButton");
     QCOMPARE(QApplication::focusWidget(), alkeet);
-    QTest::keyClick(alkeet, Qt::Key_Alt);
+    Nappain(paaikkuna->windowHandle(), QEvent::KeyPress, XAlt, Qt::NoModifier);
+    Nappain(paaikkuna->windowHandle(), QEvent::KeyRelease, XAlt, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), Ohjain<QWidget>(paaikkuna, "MainMenu"));
 
     QVERIFY(testi::ToinenIkkunaValissa(*paaikkuna));
     QCOMPARE(QApplication::focusWidget(), alkeet);
+  }
+
+  // A screen reader's bridge holds each key and sends a copy of it again once
+  // the screen reader has seen it; the copy of Alt comes after the letter has
+  // fired its shortcut, and before Alt is let go (as Orca's order was).
+  // Releasing Alt then leaves the menu bar alone, and the window that the
+  // letter opens gets the keys.
+  void altKirjainRuudunlukijanKanssa() {
+    TAjo ajo;
+    QWidget* paaikkuna = PaaikkunaEdessa(ajo);
+    QVERIFY(paaikkuna);
+    QWindow* kehys = paaikkuna->windowHandle();
+    auto* valikko = Ohjain<QMenuBar>(paaikkuna, "MainMenu");
+    auto* alkeet = Ohjain<QWidget>(paaikkuna, "AlkeetButton");
+    QCOMPARE(QApplication::focusWidget(), alkeet);
+
+    Nappain(kehys, QEvent::KeyPress, XAlt, Qt::NoModifier);
+    Nappain(kehys, QEvent::KeyPress, XT, Qt::AltModifier);
+    // The bridge's copy, as it makes it: to the window, the same key and codes,
+    // no time.
+    QCoreApplication::postEvent(kehys, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier,
+                                                     XAlt.koodi, XAlt.symboli, 0));
+    QCoreApplication::sendPostedEvents(kehys, QEvent::KeyPress);
+    Nappain(kehys, QEvent::KeyRelease, XAlt, Qt::AltModifier);
+    Nappain(kehys, QEvent::KeyRelease, XT, Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), alkeet);
+    QVERIFY(!valikko->activeAction());
+
+    QTRY_VERIFY(QApplication::activeWindow() &&
+                QApplication::activeWindow()->objectName() == "LaskuLajiForm");
+    QCOMPARE(paaikkuna->focusWidget(), alkeet);
   }
 
   // The routes a user without a mouse takes from the main window to each
