@@ -9,19 +9,30 @@ line a question and the figures for each activity; never fails on them.
 
     orca_viive.py LOG [RATE]
 """
-import os
+import array
 import statistics
 import subprocess
 import sys
 import tempfile
+import wave
+
+# A 16-bit sample this close to zero is silence.
+HILJAINEN = 100
 
 
 def kesto(teksti, nopeus):
-    """Seconds that espeak-ng takes to say the text in Finnish."""
+    """Seconds from the start until the last word of the text has sounded, as
+    espeak-ng says it in Finnish: the pause that it adds after a sentence is
+    not part of the word."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         subprocess.run(["espeak-ng", "-v", "fi", "-s", str(nopeus), "-w", wav.name, "--", teksti],
                        check=True, stderr=subprocess.DEVNULL)
-        return (os.path.getsize(wav.name) - 44) / 44100
+        with wave.open(wav.name) as aani:
+            naytteet = array.array("h", aani.readframes(aani.getnframes()))
+            if sys.byteorder == "big":
+                naytteet.byteswap()
+            kuuluva = max((i for i, n in enumerate(naytteet) if abs(n) > HILJAINEN), default=0)
+            return (kuuluva + 1) / aani.getframerate()
 
 
 def lue(polku):

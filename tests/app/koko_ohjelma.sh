@@ -665,10 +665,8 @@ vastaa_oikein() {
   odota_ilmoitus "the right answer's mark" 'Oikein\.'
 }
 
-# Back in the main window, as Alt+Tab would. Under Orca the main window tells
-# no focus when it comes back (its menu bar took the focus at the Alt of the
-# access key that left it), so the wait is for what the pupil hears: the
-# window's name.
+# Back in the main window, as Alt+Tab would. The wait is for what the pupil
+# hears first: the window's name.
 orca_paaikkunaan() {
   merkitse "paaikkuna"
   xdotool windowfocus --sync "$(ikkuna MainForm)"
