@@ -149,8 +149,19 @@ EOF
     ;;
   test)
     asenna "${ohjelman_paketit[@]}" "${windowsin_paketit[@]}" "${testien_paketit[@]}"
-    # The Wine servers of the Windows tree's prefixes end with the run, however it ends.
-    trap 'for e in wineprefix wineprefix-x; do
+    # Qt for Windows, when the cache does not have it yet, builds meanwhile at the
+    # lowest priority: on few cores it fills the time that the Linux trees leave
+    # free (configuring, linking, waiting tests), and they run as fast as alone.
+    # It is a process group of its own, so that it can be ended with its
+    # compilers; it stays in this session, where its priority holds.
+    set -m
+    nice -n 19 windows/qt.sh >"$lokikansio/qt-windows" &
+    qt_rakennus=$!
+    set +m
+    # That build and the Wine servers of the Windows tree's prefixes end with the
+    # run, however it ends.
+    trap 'kill -- -"$qt_rakennus" 2>/dev/null || true
+          for e in wineprefix wineprefix-x; do
             WINEPREFIX="$PWD/build-windows/$e" /usr/lib/wine/wineserver -k 2>/dev/null || true
           done' EXIT
     tarkista_puu normal build
@@ -158,7 +169,9 @@ EOF
     tarkista_puu engine build-engine
     tarkista_puu asan build-asan
     # The whole program built for Windows with MinGW-w64, tested under Wine.
-    if qt_windowsille; then
+    if wait "$qt_rakennus"; then
+      NOPSA_QT_WINDOWS=$(<"$lokikansio/qt-windows")
+      export NOPSA_QT_WINDOWS
       tarkista_puu windows build-windows
     else
       yhteenveto+=("$(printf '%-14s not built: Qt for Windows could not be built (above)' \
