@@ -36,9 +36,14 @@ asetukset=(
   -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF
   -DFEATURE_fontdialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  # Nor OpenType shaping (HarfBuzz, a ninth of the build): the program's texts and
+  # the names on its lists are Windows-1252 letters, which need no shaping, and
+  # its windows look the same without it. Text is then not kerned, as in
+  # Windows' own classic controls.
+  -DFEATURE_harfbuzz=OFF
   # Every library Qt needs is its own bundled copy: nothing from elsewhere.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_png=OFF
 )
 kaantaja=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 avain=$(printf '%s\n' "$lahde" "$kaantaja" "${asetukset[@]}" | cat - cmake/MinGW-w64.cmake |
