@@ -87,7 +87,7 @@ echo "  fetching the source of qt6-base $versio" >&2
   { echo "Fetching the source failed; see $loki" >&2; exit 1; }
 dpkg-source -x "$kohde/lahde/${lahde}.dsc" "$kohde/lahde/qtbase" >>"$loki" 2>&1
 
-echo "  configuring and building (about 45 CPU minutes: 25 or more on 2 cores)" >&2
+echo "  configuring and building (about 40 CPU minutes: 20 or more on 2 cores)" >&2
 cp cmake/MinGW-w64.cmake "$kohde/MinGW-w64.cmake"
 {
   cmake -S "$kohde/lahde/qtbase" -B "$kohde/rakennus" "${asetukset[@]}" \
