@@ -16,12 +16,13 @@ ohjelman_paketit=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations
 windowsin_paketit=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
 # What the tests need on top of both: GoogleTest, the X server and the keyboard
 # and window tools of the whole-program checks, the accessibility bus, the
-# look-alike fonts of the look checks, Wine, the format and metadata checks, and
-# bindfs for a shared folder whose locks do not reach the other copies.
+# look-alike fonts of the look checks, Wine, the format and metadata checks,
+# bindfs for a shared folder whose locks do not reach the other copies, and a
+# Samba server with its SMB clients for a school's file server.
 testien_paketit=(libgtest-dev libbenchmark-dev locales qt6-base-private-dev xvfb xauth
                  xdotool x11-utils x11-apps x11-xkb-utils dbus-daemon at-spi2-core
                  python3-gi gir1.2-atspi-2.0 fonts-urw-base35 fonts-liberation2 wine64
-                 clang-format appstream bindfs)
+                 clang-format appstream bindfs samba smbclient smbnetfs)
 
 lokikansio=${XDG_CACHE_HOME:-$HOME/.cache}/nopsa
 mkdir -p "$lokikansio"

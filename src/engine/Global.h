@@ -12,6 +12,10 @@
 
 namespace nopsa {
 
+// The caption of every window (but the multiplication table) and of every box,
+// and the start of each line the program writes on standard error.
+inline constexpr char SovelluksenOtsikkoUtf8[] = "Nöpsä 1.7";
+
 // Numbers of questions and answers are 80-bit extended reals on x86-64.
 using Reaali = long double;
 

@@ -84,11 +84,12 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
     // list's lock that copy has finished, and the list is read again; one
     // still missing is rebuilt under the lock, so that no other copy's list
     // is written over. The messages wait until the lock is let go.
-    const TLukko lukko(tiedosto, ListanLukonOdotus);
+    TLukko lukko(tiedosto, ListanLukonOdotus);
     tulos = LueLista(tiedosto, lista);
     if (tulos == ltEiAukea) {
       lista.clear();
       OletusParhaat(tila, kuvaus);
+      lukko.PaastaTiedosto();
       kirjoitettu = KirjoitaLista(tiedosto, lista);
       if (kirjoitettu) levylla.Tavut = Luettuna(lista);
     }
@@ -180,8 +181,9 @@ bool KirjoitaMuuttunut(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
   const std::filesystem::path tiedosto = kansio / kuvaus.Tiedosto;
   // Held from the read to the rename: another copy ending at the same moment
   // reads the file only after this one has written it.
-  const TLukko lukko(tiedosto, lukonOdotus, kello);
+  TLukko lukko(tiedosto, lukonOdotus, kello);
   const TLista lista = Kirjoitettava(tila, kuvaus, tiedosto);
+  lukko.PaastaTiedosto();
   if (!KirjoitaLista(tiedosto, lista)) return false;
   // What the file holds now is this run's list, its entries in it.
   tila.*kuvaus.Lista = lista;

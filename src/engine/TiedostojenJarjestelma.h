@@ -29,6 +29,23 @@ TLuonti LuoUusi(const std::filesystem::path& tiedosto, std::string_view tavut);
 // Renames, but never over a file at the new name; false if the rename failed.
 bool SiirraKorvaamatta(const std::filesystem::path& vanha, const std::filesystem::path& uusi);
 
+enum TVaihto {
+  vhVaihdettu,  // the new file has the name, the old one is gone
+  vhEstetty,    // a file server refused: a handle holds the old file open
+  vhEiVoi,      // any other failure
+};
+// Puts the file uusi in the place of tiedosto (onOlemassa: there is one).
+TVaihto Vaihda(const std::filesystem::path& uusi, const std::filesystem::path& tiedosto,
+               bool onOlemassa);
+
+// Writes the bytes into the file itself (made if it is missing), the room for
+// them claimed before the old bytes are cut, and flushes it; false if any of
+// it fails.
+bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut);
+
+// Flushes a written file to disk; false if it could not be opened or flushed.
+bool Tyhjenna(const std::filesystem::path& tiedosto);
+
 // Of the shared part, in Tiedostot.cpp:
 
 // A name beside the file that no other copy can give: this copy and a random
@@ -38,5 +55,12 @@ std::filesystem::path ValiaikainenNimi(const std::filesystem::path& tiedosto);
 // Removes the temporary files of the file that earlier writes left behind and
 // that are no one's any more.
 void SiivoaJaanteet(const std::filesystem::path& tiedosto);
+
+// Puts the written temporary file valiaikainen in the place of tiedosto, or,
+// where a file server keeps refusing that, writes tavut (its bytes) into
+// tiedosto in place, as KorvaaTiedosto tells; false if the file did not get
+// the new bytes. The temporary file is gone after a true.
+bool VieSijalle(const std::filesystem::path& valiaikainen, const std::filesystem::path& tiedosto,
+                std::string_view tavut, bool onOlemassa);
 
 }  // namespace nopsa::jarjestelma

@@ -1,11 +1,13 @@
 #include "engine/Tiedostot.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
 
+#include "engine/Global.h"
 #include "engine/TiedostojenJarjestelma.h"
 
 namespace nopsa {
@@ -73,19 +75,94 @@ bool OnVanha(const fs::path& polku) {
   return !virhe && fs::file_time_type::clock::now() - muutettu > JaanteenIka;
 }
 
-// The lock file whole (it is a line), or nothing if it cannot be read.
-TLukuTulos LueLukkotiedosto(const fs::path& polku, std::string& sisalto) {
+// The file in a lock folder that names its holder.
+constexpr std::string_view HaltijanNimi = "haltija";
+
+// Makes the lock folder, with the holder's name in it. Making a folder is one
+// step at the file server on every system and client; making a file only if
+// none has its name is not: an SMB client through FUSE (smbnetfs) makes the
+// file over one that another client has just made.
+jarjestelma::TLuonti LuoLukko(const fs::path& lukko, std::string_view tunnus) {
+  std::error_code virhe;
+  if (!fs::create_directory(lukko, virhe)) {
+    // Already there, as a folder or as a file (no error, or "exists"); on
+    // Windows a folder that is being removed refuses access.
+    if (!virhe || virhe == std::errc::file_exists || fs::exists(lukko, virhe))
+      return jarjestelma::lnOlemassa;
+    return jarjestelma::lnEiVoi;
+  }
+  if (jarjestelma::LuoUusi(lukko / HaltijanNimi, tunnus) == jarjestelma::lnLuotu)
+    return jarjestelma::lnLuotu;
+  fs::remove_all(lukko, virhe);
+  return jarjestelma::lnEiVoi;
+}
+
+// The file that names the lock's holder: a lock folder's own file, or the lock
+// itself where it is a file, as an earlier build of the program made it.
+fs::path Haltijatiedosto(const fs::path& lukko) {
+  std::error_code virhe;
+  return fs::is_directory(lukko, virhe) ? lukko / HaltijanNimi : lukko;
+}
+
+// Who holds the lock, a line, or nothing if it cannot be read. A folder without
+// its file yet names no one.
+TLukuTulos LueLukonHaltija(const fs::path& lukko, std::string& sisalto) {
   sisalto.clear();
-  return LueTiedosto(polku, [&](std::string_view pala) {
+  const fs::path haltija = Haltijatiedosto(lukko);
+  const TLukuTulos tulos = LueTiedosto(haltija, [&](std::string_view pala) {
     sisalto += pala;
     return sisalto.size() < 1024;
   });
+  return haltija != lukko && tulos == ltEiAukea ? ltLuettu : tulos;
+}
+
+// A lock is as old as the name of its holder, written when it was made.
+bool LukkoOnVanha(const fs::path& lukko) {
+  return OnVanha(Haltijatiedosto(lukko));
 }
 
 std::optional<std::string> Sisalto(const fs::path& polku) {
   std::string sisalto;
-  if (LueLukkotiedosto(polku, sisalto) != ltLuettu) return std::nullopt;
+  if (LueLukonHaltija(polku, sisalto) != ltLuettu) return std::nullopt;
   return sisalto;
+}
+
+// How long a file server is given between two tries of what it refused because
+// another handle had the file open for a moment.
+constexpr std::chrono::milliseconds UusinnanVali{20};
+
+// Tries tehtava until it succeeds or the time runs out; true if it succeeded.
+bool Uusien(std::chrono::milliseconds aika, const std::function<bool()>& tehtava) {
+  const auto raja = std::chrono::steady_clock::now() + aika;
+  while (!tehtava()) {
+    if (std::chrono::steady_clock::now() >= raja) return false;
+    std::this_thread::sleep_for(UusinnanVali);
+  }
+  return true;
+}
+
+// A copy of the file beside it, flushed, under a name of this copy's own that
+// no clean-up of temporary files takes: "LaskuB.dat.kone.123.5eed.vanha".
+std::optional<fs::path> VanhanKopio(const fs::path& tiedosto) {
+  fs::path kopio = tiedosto;
+  kopio += "." + TamaKopio() + "." + SatunnainenOsa() + ".vanha";
+  std::error_code virhe;
+  if (fs::copy_file(tiedosto, kopio, fs::copy_options::none, virhe) && jarjestelma::Tyhjenna(kopio))
+    return kopio;
+  fs::remove(kopio, virhe);
+  return std::nullopt;
+}
+
+void KerroPaikalleenKirjoittamisesta(const fs::path& tiedosto,
+                                     const std::optional<fs::path>& vanha) {
+  std::string rivi = std::string(SovelluksenOtsikkoUtf8) + ": " + Nimi(tiedosto) +
+                     ": tiedostopalvelin ei antanut korvata tiedostoa, koska se on auki "
+                     "toisessa ohjelmassa, joten uusi lista kirjoitetaan sen paikalle";
+  if (vanha)
+    rivi += "; vanha lista on tallessa tiedostossa " + Nimi(*vanha) + ", kunnes uusi on kokonainen";
+  rivi += ".\n";
+  std::fputs(rivi.c_str(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -132,6 +209,27 @@ void SiivoaJaanteet(const fs::path& tiedosto) {
   }
 }
 
+bool VieSijalle(const fs::path& valiaikainen, const fs::path& tiedosto, std::string_view tavut,
+                bool onOlemassa) {
+  TVaihto vaihto = vhEiVoi;
+  Uusien(EstetynKorvauksenOdotus, [&] {
+    vaihto = Vaihda(valiaikainen, tiedosto, onOlemassa);
+    return vaihto != vhEstetty;
+  });
+  if (vaihto != vhEstetty) return vaihto == vhVaihdettu;
+  // The server keeps refusing: the file is written in place, and the old list
+  // stays whole in its copy until the new one is. Without that copy the old
+  // list is not put at risk.
+  std::optional<fs::path> vanha;
+  if (onOlemassa && !(vanha = VanhanKopio(tiedosto))) return false;
+  KerroPaikalleenKirjoittamisesta(tiedosto, vanha);
+  if (!KirjoitaPaikalleen(tiedosto, tavut)) return false;
+  std::error_code virhe;
+  if (vanha) fs::remove(*vanha, virhe);
+  fs::remove(valiaikainen, virhe);
+  return true;
+}
+
 }  // namespace jarjestelma
 
 std::chrono::steady_clock::time_point TKello::Nyt() const {
@@ -145,26 +243,26 @@ const TKello& TKello::Jarjestelman() {
   return kello;
 }
 
-fs::path TLukko::Lukkotiedosto(const fs::path& tiedosto) {
+fs::path TLukko::Lukkokansio(const fs::path& tiedosto) {
   fs::path nimi = tiedosto;
   nimi += ".lukko";
   return nimi;
 }
 
 TLukko::TLukko(const fs::path& tiedosto, std::chrono::milliseconds odotus, const TKello& kello)
-    : lukkotiedosto_(Lukkotiedosto(tiedosto)), tunnus_(TamaKopio() + "." + SatunnainenOsa()) {
+    : lukkokansio_(Lukkokansio(tiedosto)), tunnus_(TamaKopio() + "." + SatunnainenOsa()) {
   const auto raja = kello.Nyt() + odotus;
   bool odotettu = false;
   for (;;) {
     TYritys yritys = lyLukittu;
-    // The lock file first, in the same order in every copy: a copy that holds
+    // The lock folder first, in the same order in every copy: a copy that holds
     // it meets no one at the advisory lock but an earlier version.
-    if (!lukkotiedostoValmis_) {
-      yritys = YritaLukkotiedostoa(kello);
-      lukkotiedostoOtettu_ = yritys == lyLukittu;
-      lukkotiedostoValmis_ = yritys == lyLukittu || yritys == lyEiLukita;
+    if (!lukkokansioValmis_) {
+      yritys = YritaLukkokansiota(kello);
+      lukkokansioOtettu_ = yritys == lyLukittu;
+      lukkokansioValmis_ = yritys == lyLukittu || yritys == lyEiLukita;
     }
-    if (lukkotiedostoValmis_ && !kahvaValmis_) {
+    if (lukkokansioValmis_ && !kahvaValmis_) {
       yritys = Yrita(tiedosto);
       // A file missing from the start is not locked through a handle. One
       // that goes while its holder is waited for is being replaced by it:
@@ -175,14 +273,14 @@ TLukko::TLukko(const fs::path& tiedosto, std::chrono::milliseconds odotus, const
     }
     if (Lukittu() || kello.Nyt() >= raja) return;
     odotettu = odotettu || yritys == lyVarattu;
-    // A replaced file, or a lock file just gone or taken over, is tried again
+    // A replaced file, or a lock just gone or taken over, is tried again
     // at once; a holder is given a moment.
     if (yritys != lyVaihtui) kello.Odota(std::chrono::milliseconds(20));
   }
 }
 
-TLukko::TYritys TLukko::YritaLukkotiedostoa(const TKello& kello) {
-  switch (jarjestelma::LuoUusi(lukkotiedosto_, tunnus_)) {
+TLukko::TYritys TLukko::YritaLukkokansiota(const TKello& kello) {
+  switch (LuoLukko(lukkokansio_, tunnus_)) {
     case jarjestelma::lnLuotu:
       return lyLukittu;
     case jarjestelma::lnEiVoi:
@@ -192,15 +290,15 @@ TLukko::TYritys TLukko::YritaLukkotiedostoa(const TKello& kello) {
   }
   // Held by another copy, or left behind by one that was killed.
   std::string sisalto;
-  switch (LueLukkotiedosto(lukkotiedosto_, sisalto)) {
+  switch (LueLukonHaltija(lukkokansio_, sisalto)) {
     case ltLuettu:
       break;
     case ltEiAukea:
       return lyVarattu;  // gone meanwhile, or on Windows still going: made anew soon
     case ltLukuvirhe:
-      return lyEiLukita;  // a folder or the like in its place: no lock file here
+      return lyEiLukita;  // something else in its place (a pipe, a folder for a name): no lock here
   }
-  // A file that names no one is being written this moment, or its maker was
+  // A lock that names no one is being written this moment, or its maker was
   // killed before it wrote its name: it is left once it stays so for a while
   // by this copy's own clock, which no other machine's clock can skew.
   const std::optional<TKopio> haltija = KopioNimesta(sisalto);
@@ -210,27 +308,38 @@ TLukko::TYritys TLukko::YritaLukkotiedostoa(const TKello& kello) {
     nimetonAlkaen_ = kello.Nyt();
   const bool jatetty =
       (haltija && TamanKoneen(*haltija) && !jarjestelma::ProsessiElossa(haltija->Prosessi)) ||
-      (!haltija && kello.Nyt() - *nimetonAlkaen_ >= NimettomanLukonAika) || OnVanha(lukkotiedosto_);
+      (!haltija && kello.Nyt() - *nimetonAlkaen_ >= NimettomanLukonAika) ||
+      LukkoOnVanha(lukkokansio_);
   if (!jatetty) return lyVarattu;
   // Taken over by moving it to a name of this copy's own: of two copies that
   // judged the same file, only one moves it. If what was moved is not the file
   // judged (the other copy had taken that over and made its own meanwhile),
   // the other's file is put back.
-  const fs::path siirretty = jarjestelma::ValiaikainenNimi(lukkotiedosto_);
-  if (!jarjestelma::SiirraKorvaamatta(lukkotiedosto_, siirretty)) return lyVarattu;
-  if (Sisalto(siirretty) != sisalto && jarjestelma::SiirraKorvaamatta(siirretty, lukkotiedosto_))
+  const fs::path siirretty = jarjestelma::ValiaikainenNimi(lukkokansio_);
+  if (!jarjestelma::SiirraKorvaamatta(lukkokansio_, siirretty)) return lyVarattu;
+  if (Sisalto(siirretty) != sisalto && jarjestelma::SiirraKorvaamatta(siirretty, lukkokansio_))
     return lyVarattu;
   std::error_code virhe;
-  fs::remove(siirretty, virhe);
+  fs::remove_all(siirretty, virhe);
   return lyVaihtui;
+}
+
+void TLukko::PaastaTiedosto() {
+  VapautaKahva();
+  kahva_ = EiKahvaa;
 }
 
 TLukko::~TLukko() {
   VapautaKahva();
   // Only this holder's own file: one that a later holder made after taking
-  // this one's over stays.
-  std::error_code virhe;
-  if (lukkotiedostoOtettu_ && Sisalto(lukkotiedosto_) == tunnus_) fs::remove(lukkotiedosto_, virhe);
+  // this one's over stays. A file server refuses to remove a file while
+  // another copy has it open to read who holds it: it is tried again.
+  if (!lukkokansioOtettu_ || Sisalto(lukkokansio_) != tunnus_) return;
+  Uusien(EstetynKorvauksenOdotus, [this] {
+    std::error_code virhe;
+    fs::remove_all(lukkokansio_, virhe);
+    return !virhe;
+  });
 }
 
 }  // namespace nopsa

@@ -52,22 +52,6 @@ bool LevyllaTilaa(int kahva, off_t koko) {
   return virhe != ENOSPC && virhe != EFBIG && virhe != EDQUOT;
 }
 
-// The old way, for a folder that takes no new file (a shared classroom folder
-// where only the list files themselves are writable). The room for the new
-// bytes is claimed before the old ones are cut, so a full disk refuses the
-// write and leaves the old file whole instead of the start of the new one.
-// Opened for reading too: where the reservation is emulated, it reads the file.
-bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut) {
-  const int kahva = open(tiedosto.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (kahva < 0) return false;
-  const auto koko = static_cast<off_t>(tavut.size());
-  if (!LevyllaTilaa(kahva, koko) || ftruncate(kahva, koko) != 0) {
-    close(kahva);
-    return false;
-  }
-  return KirjoitaJaSulje(kahva, tavut);
-}
-
 // Makes the temporary file of a replace under a name no other copy has, which
 // goes to valiaikainen. The random part makes a name that is already there all
 // but impossible; a file is only ever made new, never written over.
@@ -132,14 +116,15 @@ bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavu
   if (kahva < 0) {
     // Only a folder that refuses new files falls back; after any other failure
     // (a full disk) truncating the file in place would lose it.
-    if (errno == EACCES || errno == EPERM) return KirjoitaPaikalleen(tiedosto, tavut);
+    if (errno == EACCES || errno == EPERM) return jarjestelma::KirjoitaPaikalleen(tiedosto, tavut);
     return false;
   }
   // The replacement keeps the old file's permissions, as a write in place
   // would: a list shared by a class stays writable for the others. A file
   // system without permissions may refuse; the file is still worth writing.
   if (onOlemassa) static_cast<void>(fchmod(kahva, vanha.st_mode & 07777));
-  if (!KirjoitaJaSulje(kahva, tavut) || rename(valiaikainen.c_str(), tiedosto.c_str()) != 0) {
+  if (!KirjoitaJaSulje(kahva, tavut) ||
+      !jarjestelma::VieSijalle(valiaikainen, tiedosto, tavut, onOlemassa)) {
     unlink(valiaikainen.c_str());
     return false;
   }
@@ -202,6 +187,37 @@ TLuonti LuoUusi(const std::filesystem::path& tiedosto, std::string_view tavut) {
   if (close(kahva) == 0 && kirjoitettu) return lnLuotu;
   unlink(tiedosto.c_str());
   return lnEiVoi;
+}
+
+TVaihto Vaihda(const std::filesystem::path& uusi, const std::filesystem::path& tiedosto, bool) {
+  if (rename(uusi.c_str(), tiedosto.c_str()) == 0) return vhVaihdettu;
+  // Samba refuses to rename over a file that is open through the same client
+  // with EBUSY, through another client with EEXIST; a local disk gives
+  // neither for a file.
+  return errno == EBUSY || errno == EEXIST ? vhEstetty : vhEiVoi;
+}
+
+// Also the old way, for a folder that takes no new file (a shared classroom
+// folder where only the list files themselves are writable). The room for the
+// new bytes is claimed before the old ones are cut, so a full disk refuses the
+// write and leaves the old file whole instead of the start of the new one.
+// Opened for reading too: where the reservation is emulated, it reads the file.
+bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut) {
+  const int kahva = open(tiedosto.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (kahva < 0) return false;
+  const auto koko = static_cast<off_t>(tavut.size());
+  if (!LevyllaTilaa(kahva, koko) || ftruncate(kahva, koko) != 0) {
+    close(kahva);
+    return false;
+  }
+  return KirjoitaJaSulje(kahva, tavut);
+}
+
+bool Tyhjenna(const std::filesystem::path& tiedosto) {
+  const int kahva = open(tiedosto.c_str(), O_RDONLY | O_CLOEXEC);
+  if (kahva < 0) return false;
+  const bool tyhjennetty = fsync(kahva) == 0;
+  return close(kahva) == 0 && tyhjennetty;
 }
 
 bool SiirraKorvaamatta(const std::filesystem::path& vanha, const std::filesystem::path& uusi) {

@@ -90,17 +90,6 @@ bool AsetaPituus(HANDLE kahva, std::size_t koko) {
   return SetFilePointerEx(kahva, paikka, nullptr, FILE_BEGIN);
 }
 
-// The old way, for a folder that takes no new file (a shared classroom folder
-// where only the list files themselves are writable). The room for the new
-// bytes is claimed before the old ones are cut, so a full disk refuses the
-// write and leaves the old file whole instead of the start of the new one.
-bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut) {
-  TKahva kahva = Avaa(tiedosto, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
-  if (!kahva.Auki() || !LevyllaTilaa(*kahva, tavut.size()) || !AsetaPituus(*kahva, tavut.size()))
-    return false;
-  return KirjoitaJaSulje(kahva, tavut);
-}
-
 // Makes the temporary file of a replace under a name no other copy has, which
 // goes to valiaikainen. The random part makes a name that is already there all
 // but impossible; a file is only ever made new, never written over.
@@ -111,21 +100,6 @@ TKahva LuoValiaikainen(const std::filesystem::path& tiedosto, DWORD liput,
     TKahva kahva = Avaa(valiaikainen, GENERIC_WRITE, CREATE_NEW, 0, liput);
     if (kahva.Auki() || GetLastError() != ERROR_FILE_EXISTS || yritys == 3) return kahva;
   }
-}
-
-// ReplaceFileW keeps the old file's access list on the new one and, unlike a rename over it, also
-// replaces a file that another handle holds open (the lock of the list is such a handle). A file
-// gone meanwhile, or one that ReplaceFileW took away without putting the new one in its place, gets
-// the new one by a rename.
-bool Vaihda(const std::filesystem::path& uusi, const std::filesystem::path& tiedosto,
-            bool onOlemassa) {
-  if (onOlemassa && ReplaceFileW(tiedosto.c_str(), uusi.c_str(), nullptr, 0, nullptr, nullptr))
-    return true;
-  if (onOlemassa && GetLastError() != ERROR_FILE_NOT_FOUND &&
-      GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT)
-    return false;
-  return MoveFileExW(uusi.c_str(), tiedosto.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 // Windows locks are mandatory: a locked range cannot be read through any other
@@ -189,10 +163,12 @@ bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavu
   if (!kahva.Auki()) {
     // Only a folder that refuses new files falls back; after any other failure
     // (a full disk) truncating the file in place would lose it.
-    if (GetLastError() == ERROR_ACCESS_DENIED) return KirjoitaPaikalleen(tiedosto, tavut);
+    if (GetLastError() == ERROR_ACCESS_DENIED)
+      return jarjestelma::KirjoitaPaikalleen(tiedosto, tavut);
     return false;
   }
-  if (!KirjoitaJaSulje(kahva, tavut) || !Vaihda(valiaikainen, tiedosto, onOlemassa)) {
+  if (!KirjoitaJaSulje(kahva, tavut) ||
+      !jarjestelma::VieSijalle(valiaikainen, tiedosto, tavut, onOlemassa)) {
     DeleteFileW(valiaikainen.c_str());
     return false;
   }
@@ -264,6 +240,51 @@ TLuonti LuoUusi(const std::filesystem::path& tiedosto, std::string_view tavut) {
 
 bool SiirraKorvaamatta(const std::filesystem::path& vanha, const std::filesystem::path& uusi) {
   return MoveFileExW(vanha.c_str(), uusi.c_str(), 0);
+}
+
+// ReplaceFileW keeps the old file's access list on the new one. A file gone
+// meanwhile, or one that ReplaceFileW took away without putting the new one in
+// its place, gets the new one by a rename. A file that another handle holds
+// open is refused by both on a file server (a Windows server as a rule, Samba
+// always), with these errors: access denied, a sharing or lock violation, or
+// the old file that could not be moved aside. Wine renames through a handle of
+// its own on the new file, which Samba refuses as well.
+TVaihto Vaihda(const std::filesystem::path& uusi, const std::filesystem::path& tiedosto,
+               bool onOlemassa) {
+  if (onOlemassa && ReplaceFileW(tiedosto.c_str(), uusi.c_str(), nullptr, 0, nullptr, nullptr))
+    return vhVaihdettu;
+  DWORD virhe = GetLastError();
+  if (!onOlemassa || virhe == ERROR_FILE_NOT_FOUND || virhe == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+    if (MoveFileExW(uusi.c_str(), tiedosto.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return vhVaihdettu;
+    virhe = GetLastError();
+  }
+  switch (virhe) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+      return vhEstetty;
+    default:
+      return vhEiVoi;
+  }
+}
+
+// Also the old way, for a folder that takes no new file (a shared classroom
+// folder where only the list files themselves are writable). The room for the
+// new bytes is claimed before the old ones are cut, so a full disk refuses the
+// write and leaves the old file whole instead of the start of the new one.
+bool KirjoitaPaikalleen(const std::filesystem::path& tiedosto, std::string_view tavut) {
+  TKahva kahva = Avaa(tiedosto, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+  if (!kahva.Auki() || !LevyllaTilaa(*kahva, tavut.size()) || !AsetaPituus(*kahva, tavut.size()))
+    return false;
+  return KirjoitaJaSulje(kahva, tavut);
+}
+
+bool Tyhjenna(const std::filesystem::path& tiedosto) {
+  const TKahva kahva = Avaa(tiedosto, GENERIC_WRITE, OPEN_EXISTING);
+  return kahva.Auki() && FlushFileBuffers(*kahva);
 }
 
 }  // namespace jarjestelma

@@ -16,10 +16,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/Global.h"
+
 namespace nopsa {
 
-// The caption of every window (but the multiplication table) and of every box.
-inline constexpr char SovelluksenOtsikkoUtf8[] = "Nöpsä 1.7";
 inline const QString SovelluksenOtsikko = QString::fromUtf8(SovelluksenOtsikkoUtf8);
 
 // How the end of the program was asked for.

@@ -312,8 +312,8 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
     ASSERT_TRUE(tiedostossa == vanhat || tiedostossa == uudet)
         << "round " << kierros << ": " << tiedostossa.size() << " bytes, neither list";
     nahdyt.insert(tiedostossa);
-    // A temporary file or the lock file of the killed writer may stay, or a
-    // lock file it was taking over, moved aside; they are never the list. A
+    // A temporary file or the lock folder of the killed writer may stay, or a
+    // lock it was taking over, moved aside; they are never the list. A
     // temporary name names the writer.
     const std::string kopio = Kone() + "." + std::to_string(lapsi) + ".";
     for (const std::string& nimi : Nimet(kansio.Polku())) {
@@ -322,7 +322,7 @@ TEST_F(ListaVika, AWriteKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
                    nimi.starts_with("LaskuA.dat.lukko." + kopio)) &&
                   nimi.ends_with(".tmp"))
           << nimi;
-      fs::remove(kansio.Polku() / nimi);
+      fs::remove_all(kansio.Polku() / nimi);
     }
   }
 

@@ -10,10 +10,13 @@
 #endif
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -351,17 +354,23 @@ TEST_F(YhteinenLista, ALockHeldLongerThanTheWaitIsGivenUpAndTheListStillWritten)
   EXPECT_EQ(kopio.dialogit.viestit.back(), "Pistemäärällä 50 pääsit sijaluvulle 1.");
 }
 
-// ---- the lock file, which works also where the advisory lock does not reach
-// the other machines
+// ---- the lock folder, which works also where the advisory lock does not
+// reach the other machines
 
 class LockFile : public YhteinenLista {
  protected:
-  fs::path Lukko() const { return TLukko::Lukkotiedosto(B()); }
+  fs::path Lukko() const { return TLukko::Lukkokansio(B()); }
 
-  // A lock file as another copy leaves it: "kone.prosessi.satunnainen".
-  void Jata(const std::string& kopio, bool vanha) {
-    testi::KirjoitaTavut(Lukko(), kopio + ".5eed");
-    if (vanha) testi::Vanhenna(Lukko());
+  // A lock as another copy leaves it, its folder naming the holder
+  // "kone.prosessi.satunnainen"; or, as an earlier build left it, a file
+  // naming the holder.
+  void Jata(const std::string& kopio, bool vanha, bool tiedostona = false) {
+    if (!tiedostona) fs::create_directory(Lukko());
+    testi::KirjoitaTavut(Haltija(tiedostona), kopio + ".5eed");
+    if (vanha) testi::Vanhenna(Haltija(tiedostona));
+  }
+  fs::path Haltija(bool tiedostona = false) const {
+    return tiedostona ? Lukko() : Lukko() / "haltija";
   }
 
   // Takes the lock with a clock that does not sleep; how long it waited.
@@ -371,12 +380,12 @@ class LockFile : public YhteinenLista {
       const TLukko lukko(B(), ListanLukonOdotus, kello);
       EXPECT_EQ(lukko.Lukittu(), lukitaan);
       if (lukitaan) {
-        EXPECT_EQ(testi::LueTavut(Lukko()).rfind(TamaKopio() + ".", 0), 0u)
-            << "the lock file does not name this copy";
+        EXPECT_EQ(testi::LueTavut(Haltija()).rfind(TamaKopio() + ".", 0), 0u)
+            << "the lock does not name this copy";
       }
     }
     if (lukitaan) {
-      EXPECT_FALSE(fs::exists(Lukko())) << "the lock file stayed after the lock";
+      EXPECT_FALSE(fs::exists(Lukko())) << "the lock folder stayed after the lock";
     }
     return kello.Kulunut();
   }
@@ -394,12 +403,12 @@ TEST_F(LockFile, AlsoAMissingListIsLockedByIt) {
 }
 
 // The advisory lock is free here, as it is for a copy on another machine
-// when the mount does not pass locks on: the lock file alone keeps it out.
+// when the mount does not pass locks on: the lock folder alone keeps it out.
 TEST_F(LockFile, OfACopyThatRunsIsWaitedForAndLeftAlone) {
   Jata(TamaKopio(), false);
-  const std::string sisalto = testi::LueTavut(Lukko());
+  const std::string sisalto = testi::LueTavut(Haltija());
   EXPECT_GE(Ota(false), ListanLukonOdotus);
-  EXPECT_EQ(testi::LueTavut(Lukko()), sisalto);
+  EXPECT_EQ(testi::LueTavut(Haltija()), sisalto);
 }
 
 TEST_F(LockFile, OfAnotherMachineIsWaitedForWhileItIsNew) {
@@ -418,13 +427,29 @@ TEST_F(LockFile, OfAnEndedProcessHereIsTakenOverAtOnce) {
   EXPECT_EQ(Ota(true), 0ms);
 }
 
+// A lock file of an earlier build is judged by the name in it, as a folder is.
+TEST_F(LockFile, ThatIsAFileIsJudgedByItsName) {
+  Jata(TamaKopio(), false, true);
+  EXPECT_GE(Ota(false), ListanLukonOdotus);
+  EXPECT_TRUE(fs::is_regular_file(Lukko()));
+  Jata(testi::Kone() + "." + std::to_string(testi::PaattynytProsessi), false, true);
+  EXPECT_EQ(Ota(true), 0ms);
+}
+
 // Cut short as its maker was killed between making it and writing it: it
-// names no one, and is taken over once it has stayed so for a second.
+// names no one, and is taken over once it has stayed so for a second. So is
+// a folder whose maker was killed before it wrote the holder's file.
 TEST_F(LockFile, ThatNamesNoOneIsTakenOverWhenItStaysSo) {
-  testi::KirjoitaTavut(Lukko(), "");
-  const auto odotettu = Ota(true);
-  EXPECT_GE(odotettu, NimettomanLukonAika);
-  EXPECT_LT(odotettu, ListanLukonOdotus);
+  for (const bool tiedostona : {false, true}) {
+    SCOPED_TRACE(tiedostona ? "a file" : "a folder");
+    if (tiedostona)
+      testi::KirjoitaTavut(Lukko(), "");
+    else
+      fs::create_directory(Lukko());
+    const auto odotettu = Ota(true);
+    EXPECT_GE(odotettu, NimettomanLukonAika);
+    EXPECT_LT(odotettu, ListanLukonOdotus);
+  }
 }
 
 // A failed write is told once the lock is let go: another copy that ends
@@ -458,42 +483,98 @@ TEST_F(LockFile, OnlyItsOwnIsRemoved) {
     ASSERT_TRUE(lukko.Lukittu());
     Jata("luokka-12.local.4242", false);
   }
-  EXPECT_EQ(testi::LueTavut(Lukko()), "luokka-12.local.4242.5eed");
+  EXPECT_EQ(testi::LueTavut(Haltija()), "luokka-12.local.4242.5eed");
 }
 
 #ifndef _WIN32
-// ---- a shared folder whose mounts do not pass locks on
+// ---- a shared folder, reached through mounts of its own
 
-// Mounts of one folder, each of its own, through bindfs without lock
-// forwarding (a FUSE file system): as on sshfs, SMB mounted with nobrl or NFS
-// without its lock service, a lock taken through one mount is not seen
-// through another.
+// Where the shared folder lives, and how each copy of the program reaches it:
+// - bindfs without lock forwarding (a FUSE view of a local folder): as on
+//   sshfs, SMB mounted with nobrl or NFS without its lock service, a lock taken
+//   through one mount is not seen through another;
+// - a file server: Samba on 127.0.0.1, each mount an SMB client of its own
+//   (smbnetfs), as each pupil's machine is. Locks do not pass between the
+//   mounts either, and the server refuses to rename over a file or remove one
+//   that any client holds open.
+enum class TLiitos { Bindfs, Samba };
+
+std::string Lainattu(const fs::path& polku) {
+  return "'" + polku.string() + "'";
+}
+
+// What a command printed, its last line break cut; nothing if it failed.
+std::optional<std::string> Tuloste(const std::string& komento) {
+  FILE* putki = popen(komento.c_str(), "r");
+  if (!putki) return std::nullopt;
+  std::string tuloste;
+  char pala[512];
+  while (const std::size_t luettu = fread(pala, 1, sizeof pala, putki))
+    tuloste.append(pala, luettu);
+  if (pclose(putki) != 0) return std::nullopt;
+  if (!tuloste.empty() && tuloste.back() == '\n') tuloste.pop_back();
+  return tuloste;
+}
+
+// The mounts of one folder, made in paikka. Polut() has fewer than asked where
+// a mount could not be made; Puuttuu() then tells why.
 class TLiitokset {
  public:
-  TLiitokset(const fs::path& kansio, const fs::path& paikka, int maara) {
+  TLiitokset(TLiitos laji, const fs::path& kansio, const fs::path& paikka, int maara)
+      : laji_(laji), palvelin_(paikka / "palvelin") {
+    if (laji == TLiitos::Samba) {
+      if (std::system("command -v smbnetfs >/dev/null && test -x /usr/sbin/smbd") != 0) {
+        puuttuu_ = "smbd or smbnetfs is missing";
+        return;
+      }
+      if (std::system(("bash " NOPSA_SAMBA " start " + Lainattu(palvelin_) + " " +
+                       Lainattu(kansio) + " >&2")
+                          .c_str()) != 0)
+        throw std::runtime_error("the Samba server did not start");
+    } else if (std::system("command -v bindfs >/dev/null") != 0) {
+      puuttuu_ = "bindfs is missing";
+      return;
+    }
     for (int i = 0; i < maara; ++i) {
       const fs::path liitos = paikka / ("liitos" + std::to_string(i));
+      if (laji == TLiitos::Samba) {
+        const std::optional<std::string> jako =
+            Tuloste("bash " NOPSA_SAMBA " mount " + Lainattu(palvelin_) + " " + Lainattu(liitos));
+        if (!jako) break;
+        polut_.emplace_back(*jako);
+        continue;
+      }
       fs::create_directory(liitos);
       const std::string komento =
-          "bindfs --no-allow-other '" + kansio.string() + "' '" + liitos.string() + "' 2>/dev/null";
-      if (std::system(komento.c_str()) != 0) return;
-      liitokset_.push_back(liitos);
+          "bindfs --no-allow-other " + Lainattu(kansio) + " " + Lainattu(liitos) + " 2>/dev/null";
+      if (std::system(komento.c_str()) != 0) break;
+      polut_.push_back(liitos);
+      irrotettavat_.push_back(liitos);
     }
+    if (polut_.size() != static_cast<std::size_t>(maara)) puuttuu_ = "FUSE cannot be mounted here";
   }
   ~TLiitokset() {
-    for (const fs::path& liitos : liitokset_) {
+    for (const fs::path& liitos : irrotettavat_) {
       const std::string komento =
-          "fusermount -u '" + liitos.string() + "' 2>/dev/null || umount '" + liitos.string() + "'";
+          "fusermount -u " + Lainattu(liitos) + " 2>/dev/null || umount " + Lainattu(liitos);
       static_cast<void>(std::system(komento.c_str()));
     }
+    if (laji_ == TLiitos::Samba)
+      static_cast<void>(std::system(("bash " NOPSA_SAMBA " stop " + Lainattu(palvelin_)).c_str()));
   }
   TLiitokset(const TLiitokset&) = delete;
   TLiitokset& operator=(const TLiitokset&) = delete;
 
-  const std::vector<fs::path>& Polut() const { return liitokset_; }
+  // Each mount's view of the shared folder.
+  const std::vector<fs::path>& Polut() const { return polut_; }
+  const std::string& Puuttuu() const { return puuttuu_; }
 
  private:
-  std::vector<fs::path> liitokset_;
+  TLiitos laji_;
+  fs::path palvelin_;
+  std::vector<fs::path> polut_;
+  std::vector<fs::path> irrotettavat_;
+  std::string puuttuu_;
 };
 
 // An open-file-description lock through the path, held by the descriptor.
@@ -507,20 +588,36 @@ int LukitseSuoraan(const fs::path& tiedosto) {
   return -1;
 }
 
-TEST_F(YhteinenLista, SixCopiesOnMountsThatDoNotPassLocksOnKeepEveryResult) {
+class JaettuKansio : public YhteinenLista, public ::testing::WithParamInterface<TLiitos> {
+ protected:
+  // The shared folder with maara mounts of it; the test is skipped where they
+  // cannot be made.
+  void Liita(int maara) {
+    fs::create_directory(Yhteinen());
+    liitokset_.emplace(GetParam(), Yhteinen(), kansio.Polku(), maara);
+    if (!liitokset_->Puuttuu().empty()) GTEST_SKIP() << liitokset_->Puuttuu();
+  }
+  fs::path Yhteinen() const { return kansio.Polku() / "yhteinen"; }
+  const fs::path& Liitos(int i) const { return liitokset_->Polut()[static_cast<std::size_t>(i)]; }
+
+ private:
+  std::optional<TLiitokset> liitokset_;
+};
+
+TEST_P(JaettuKansio, SixCopiesOnMountsThatDoNotPassLocksOnKeepEveryResult) {
   constexpr int Kopioita = 6;
-  if (std::system("command -v bindfs >/dev/null 2>&1") != 0) GTEST_SKIP() << "bindfs is missing";
-  const fs::path yhteinen = kansio.Polku() / "yhteinen";
-  fs::create_directory(yhteinen);
-  const TLiitokset liitokset(yhteinen, kansio.Polku(), Kopioita);
-  if (liitokset.Polut().size() != Kopioita) GTEST_SKIP() << "FUSE cannot be mounted here";
-  const fs::path lista = yhteinen / "LaskuB.dat";
+  Liita(Kopioita);
+  if (IsSkipped()) return;
+  const fs::path yhteinen = Yhteinen();
+  // Through a mount, as a copy of the program makes it: the server's files are
+  // its guest's.
+  const fs::path lista = Liitos(0) / "LaskuB.dat";
 
   // The mounts are what the test says: a lock through one does not keep out
   // a lock through the other.
   testi::KirjoitaTavut(lista, ListanTavut(ToisenLista()));
-  const int eka = LukitseSuoraan(liitokset.Polut()[0] / "LaskuB.dat");
-  const int toka = LukitseSuoraan(liitokset.Polut()[1] / "LaskuB.dat");
+  const int eka = LukitseSuoraan(Liitos(0) / "LaskuB.dat");
+  const int toka = LukitseSuoraan(Liitos(1) / "LaskuB.dat");
   EXPECT_GE(eka, 0);
   EXPECT_GE(toka, 0) << "the mounts pass locks on: nothing is tested";
   close(eka);
@@ -539,7 +636,7 @@ TEST_F(YhteinenLista, SixCopiesOnMountsThatDoNotPassLocksOnKeepEveryResult) {
       ASSERT_GE(lapsi, 0);
       if (lapsi == 0) {
         close(lahto[1]);
-        TKopio kopio(liitokset.Polut()[static_cast<std::size_t>(i)]);
+        TKopio kopio(Liitos(i));
         kopio.Kirjaa(10 + i, "Kopio " + std::to_string(i));
         char merkki = 0;
         if (read(lahto[0], &merkki, 1) != 0) _exit(2);
@@ -565,6 +662,56 @@ TEST_F(YhteinenLista, SixCopiesOnMountsThatDoNotPassLocksOnKeepEveryResult) {
     EXPECT_EQ(testi::Nimet(yhteinen), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
   }
 }
+
+// A teacher's editor, or any other program, has the list open on the file
+// server while a copy ends: the server refuses every rename over it, and the
+// list is written in place, with a line on standard error. Without such a
+// handle the same end replaces the file as on a local disk, and says nothing.
+TEST_P(JaettuKansio, AListThatAnotherProgramHoldsOpenIsWrittenInPlace) {
+  Liita(2);
+  if (IsSkipped()) return;
+  const fs::path lista = Liitos(0) / "LaskuB.dat";
+  for (const bool auki : {false, true}) {
+    SCOPED_TRACE(auki ? "held open" : "not held open");
+    testi::KirjoitaTavut(lista, ListanTavut(ToisenLista()));
+    TKopio kopio(Liitos(0));
+    kopio.Kirjaa(50, "Aino");
+    const int editori = auki ? open((Liitos(1) / "LaskuB.dat").c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    ASSERT_EQ(editori >= 0, auki);
+    testing::internal::CaptureStderr();
+    const auto alku = std::chrono::steady_clock::now();
+    kopio.Lopeta();
+    const auto kesto = std::chrono::steady_clock::now() - alku;
+    const std::string virhetuloste = testing::internal::GetCapturedStderr();
+    if (editori >= 0) close(editori);
+
+    EXPECT_EQ(kopio.dialogit.viestit.back(), "Pistemäärällä 50 pääsit sijaluvulle 61.");
+    TLista odotettu = ToisenLista();
+    odotettu.insert(odotettu.begin() + 2 * 60, {Kentta("Aino"), "50"});
+    odotettu.resize(ListanRiveja);
+    EXPECT_EQ(JaaRiveiksi(testi::LueTavut(lista)), odotettu);
+    EXPECT_EQ(testi::Nimet(Yhteinen()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}))
+        << "a temporary file, a lock file or the old list's copy was left";
+    // Only Samba refuses the rename; bindfs renames over an open file as a
+    // local disk does.
+    const bool paikalleen = auki && GetParam() == TLiitos::Samba;
+    EXPECT_EQ(virhetuloste.find("LaskuB.dat: tiedostopalvelin ei antanut korvata tiedostoa") !=
+                  std::string::npos,
+              paikalleen)
+        << virhetuloste;
+    if (paikalleen) {
+      EXPECT_NE(virhetuloste.find("vanha lista on tallessa tiedostossa LaskuB.dat."),
+                std::string::npos)
+          << virhetuloste;
+      EXPECT_GE(kesto, EstetynKorvauksenOdotus) << "the refused rename was not tried again";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, JaettuKansio, ::testing::Values(TLiitos::Bindfs, TLiitos::Samba),
+                         [](const auto& liitos) {
+                           return liitos.param == TLiitos::Samba ? "Samba" : "Bindfs";
+                         });
 #endif
 
 }  // namespace
