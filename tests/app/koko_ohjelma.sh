@@ -13,8 +13,13 @@
 #                                       launcher starts it, and closed
 #   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
 #   koko_ohjelma.sh NOPSA pitka_lista   a TV list followed by 40 000 more entries
-#   koko_ohjelma.sh NOPSA liitokset     six copies, each from a mount of its own of one
-#                                       folder that does not pass locks on, end at once
+#   koko_ohjelma.sh NOPSA liitokset [samba]  six copies, each from a mount of its own of
+#                                       one folder that does not pass locks on, end at
+#                                       once; with samba each mount is an SMB client of
+#                                       a Samba server on 127.0.0.1
+#   koko_ohjelma.sh NOPSA palvelin      one copy started from a school's file server (a
+#                                       Samba share through an SMB client) records a
+#                                       result and ends by its menu
 #   koko_ohjelma.sh NOPSA orca [LOG]    every activity heard through Orca; what was
 #                                       spoken, with its times, is written to LOG
 #                                       (a few minutes: run by hand, not by ctest)
@@ -71,6 +76,7 @@ lopeta() {
   if [ -n "$nopsa_pid" ]; then kill "$nopsa_pid" 2>/dev/null || true; fi
   local liitos
   for liitos in "${liitokset[@]}"; do fusermount -u "$liitos" 2>/dev/null || umount "$liitos" || true; done
+  if [ -d "$kansio/samba" ]; then bash "$tuki/samba.sh" stop "$kansio/samba"; fi
   if [ -n "$kuuntelija_pid" ]; then kill "$kuuntelija_pid" 2>/dev/null || true; fi
   if [ -n "$orca_pid" ]; then kill "$orca_pid" 2>/dev/null || true; fi
   if [ -n "$oma_xvfb" ]; then bash "$tuki/xvfb.sh" stop "$oma_xvfb"; fi
@@ -531,27 +537,88 @@ pitka_lista() {
   echo "the list's entries kept, the result at rank 3, $(stat -c %s "$kansio/LaskuB.dat") bytes written"
 }
 
+# A school's file server: a Samba server on 127.0.0.1 sharing the folder
+# $kansio/yhteinen, with the program and its two default lists copied into the
+# share as a teacher copies them, through an SMB client. Each call of
+# smb_liitos mounts the share as a client of its own at $kansio/m$1 and leaves
+# the share's path there in $jako.
+smb_palvelin() {
+  mkdir "$kansio/yhteinen"
+  bash "$tuki/samba.sh" start "$kansio/samba" "$kansio/yhteinen"
+}
+smb_liitos() {
+  local tila=0
+  jako=$(bash "$tuki/samba.sh" mount "$kansio/samba" "$kansio/m$1") || tila=$?
+  [ "$tila" -ne 77 ] || exit 77
+  [ "$tila" -eq 0 ] || virhe "the share could not be mounted"
+}
+
+# The folder's entries other than the program and its lists: a lock, a
+# temporary file or an old list's copy left behind.
+jaanteet() { ls -A "$1" | grep -v -x -e nopsa -e LaskuA.dat -e LaskuB.dat || true; }
+
+# One copy started from the share: a TV result, then the end by the menu. A
+# file server refuses to replace a list that a handle holds open; the result
+# must reach the list all the same, without a message.
+palvelin() {
+  smb_palvelin
+  smb_liitos 0
+  cp "$kansio/nopsa" "$jako/nopsa"
+  oletuslista >"$jako/LaskuA.dat"
+  oletuslista >"$jako/LaskuB.dat"
+  (cd "$jako" && exec ./nopsa >>"$kansio/nopsa.log" 2>&1) &
+  nopsa_pid=$!
+  odota_fokus AboutBox "$nopsa_pid"
+  nappaa alt+o
+  odota_fokus MainForm "$nopsa_pid"
+  tv_tulos_kirjattu Aino
+  paaikkunaan
+  nappaa alt+v s
+  odota_loppu
+  cmp -s "$jako/LaskuB.dat" <(tv_lista_nimella Aino) ||
+    virhe "LaskuB.dat lacks the result: $(head -n 6 "$jako/LaskuB.dat" | tr '\r\n' '|~')"
+  cmp -s "$jako/LaskuA.dat" <(oletuslista) || virhe "LaskuA.dat changed"
+  ! grep -q "tallentaminen ei onnistunut" "$kansio/nopsa.log" || virhe "a save failed: $(cat "$kansio/nopsa.log")"
+  local muut
+  muut=$(jaanteet "$kansio/yhteinen")
+  [ -z "$muut" ] || virhe "left in the share: $muut"
+  echo "the result was kept on the file server"
+}
+
 # Six copies of the program in one folder, each started from a mount of its
-# own that does not pass locks on (bindfs without lock forwarding, as sshfs,
-# SMB with nobrl or NFS without its lock service): each records a TV result,
-# then all six are stopped at once. Every result must be in the list.
+# own that does not pass locks on: bindfs without lock forwarding (as sshfs,
+# SMB with nobrl or NFS without its lock service), or with samba an SMB client
+# of its own of a Samba server, as six pupils' machines reach the school's
+# file server. Each records a TV result, then all six are stopped at once.
+# Every result must be in the list.
 liitokset() {
   local yhteinen=$kansio/yhteinen i
-  mkdir "$yhteinen"
-  cp "$kansio/nopsa" "$yhteinen/nopsa"
-  oletuslista >"$yhteinen/LaskuA.dat"
-  oletuslista >"$yhteinen/LaskuB.dat"
-  for i in 0 1 2 3 4 5; do
-    mkdir "$kansio/m$i"
-    if ! bindfs --no-allow-other "$yhteinen" "$kansio/m$i" 2>/dev/null; then
-      echo "SKIP: bindfs cannot mount here"
-      exit 77
-    fi
-    liitokset+=("$kansio/m$i")
-  done
+  local polut=()
+  if [ "$kohta" = samba ]; then
+    smb_palvelin
+    for i in 0 1 2 3 4 5; do
+      smb_liitos "$i"
+      polut+=("$jako")
+    done
+  else
+    mkdir "$yhteinen"
+    for i in 0 1 2 3 4 5; do
+      mkdir "$kansio/m$i"
+      if ! bindfs --no-allow-other "$yhteinen" "$kansio/m$i" 2>/dev/null; then
+        echo "SKIP: bindfs cannot mount here"
+        exit 77
+      fi
+      liitokset+=("$kansio/m$i")
+      polut+=("$kansio/m$i")
+    done
+  fi
+  # Through a mount, as a teacher copies them onto the share.
+  cp "$kansio/nopsa" "${polut[0]}/nopsa"
+  oletuslista >"${polut[0]}/LaskuA.dat"
+  oletuslista >"${polut[0]}/LaskuB.dat"
   local kopiot=()
   for i in 0 1 2 3 4 5; do
-    (cd "$kansio/m$i" && exec ./nopsa >"$kansio/nopsa$i.log" 2>&1) &
+    (cd "${polut[$i]}" && exec ./nopsa >"$kansio/nopsa$i.log" 2>&1) &
     kopiot+=($!)
     odota_fokus AboutBox "${kopiot[$i]}"
     nappaa alt+o
@@ -563,10 +630,12 @@ liitokset() {
   local kirjatut
   kirjatut=$(head -n 12 "$yhteinen/LaskuB.dat" | grep -c '^(+) Kopio [0-5] ' || true)
   [ "$kirjatut" -eq 6 ] || virhe "$kirjatut of 6 results kept: $(head -n 12 "$yhteinen/LaskuB.dat" | tr '\r\n' '|~')"
-  [ "$(wc -l <"$yhteinen/LaskuB.dat")" -eq 200 ] || virhe "LaskuB.dat is not 200 lines"
+  cmp -s "$yhteinen/LaskuB.dat" <(head -n 12 "$yhteinen/LaskuB.dat"; oletuslista 94) ||
+    virhe "LaskuB.dat is not the six results over the default list"
   cmp -s "$yhteinen/LaskuA.dat" <(oletuslista) || virhe "LaskuA.dat changed"
+  ! grep -q "tallentaminen ei onnistunut" "$kansio"/nopsa?.log || virhe "a save failed: $(cat "$kansio"/nopsa?.log)"
   local muut
-  muut=$(ls -A "$yhteinen" | grep -v -x -e nopsa -e LaskuA.dat -e LaskuB.dat || true)
+  muut=$(jaanteet "$yhteinen")
   [ -z "$muut" ] || virhe "left in the folder: $muut"
   echo "all 6 results kept: $(head -n 12 "$yhteinen/LaskuB.dat" | grep '^(+)' | cut -c5-12 | tr '\n' ',')"
 }
@@ -794,7 +863,7 @@ orca() {
 }
 
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | orca)
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | palvelin | orca)
     "$kulku"
     ;;
   *) virhe "unknown run: $kulku" ;;

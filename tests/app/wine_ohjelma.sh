@@ -11,6 +11,9 @@
 #   wine_ohjelma.sh PACKAGE istunto       the session's end writes a recorded result
 #   wine_ohjelma.sh PACKAGE suojattu      a folder that takes no writes, as one under
 #                                         C:\Program Files is for a pupil: the message
+#   wine_ohjelma.sh PACKAGE palvelin      two copies started from a school's file server,
+#                                         each through a network drive of its own (an SMB
+#                                         client of a Samba server), end one after the other
 #
 # PACKAGE is the unpacked package's folder; it is copied into a folder of the
 # run's own, as a teacher would unpack it. The display is read from
@@ -42,9 +45,13 @@ pidit=()
 xprop -spy -root >/dev/null 2>&1 &
 pidit+=($!)
 setxkbmap fi
+tuki=$(cd "$(dirname "$0")/../support" && pwd)
+asemat=()
 lopuksi() {
-  local pid
+  local pid asema
   for pid in "${pidit[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for asema in "${asemat[@]}"; do rm -f "$WINEPREFIX/dosdevices/$asema"; done
+  if [ -d "$kansio/samba" ]; then bash "$tuki/samba.sh" stop "$kansio/samba"; fi
   [ "$(id -u)" -ne 0 ] || chattr -R -i "$kansio" 2>/dev/null || true
   chmod -R u+w "$kansio" 2>/dev/null || true
   rm -rf "$kansio"
@@ -124,10 +131,10 @@ paina() {
   odota_uusi "$otsikko" "$ennen"
 }
 
-kaynnista() {
+kaynnista() {  # kaynnista [FOLDER [PROGRAM]]: the program, by default the run's own copy
   local ennen
   ennen=$(tilanne)
-  (cd "$kansio" && exec "$wine" nopsa.exe >/dev/null 2>&1) &
+  (cd "${1:-$kansio}" && exec "$wine" "${2:-nopsa.exe}" >/dev/null 2>&1) &
   nopsa_pid=$!
   pidit+=("$nopsa_pid")
   odota_uusi "Nöpsä 1.7" "$ennen"
@@ -193,9 +200,9 @@ tv_tulos() {
 
 # Start with both lists in place: the About window, then the main window,
 # whose id is left in $uusi.
-paaikkunaan() {
+paaikkunaan() {  # paaikkunaan [FOLDER [PROGRAM]]
   local tietoja
-  kaynnista
+  kaynnista "$@"
   tietoja=$uusi
   paina "Nöpsä 1.7" alt+o
   odota "the About window to close" poissa "$tietoja"
@@ -293,6 +300,46 @@ case "$kulku" in
     odota_loppu "$nopsa_pid"
     sama LaskuB.dat oletuslista
     echo "a folder that takes no writes: the message, the end, the list as it was"
+    ;;
+  palvelin)
+    # The package unpacked onto the share through one client; each copy then
+    # starts from a network drive of its own, S: and T:, as two pupils'
+    # machines reach the school's file server.
+    mkdir "$kansio/yhteinen"
+    bash "$tuki/samba.sh" start "$kansio/samba" "$kansio/yhteinen"
+    jaot=()
+    for i in 0 1; do
+      tila=0
+      jako=$(bash "$tuki/samba.sh" mount "$kansio/samba" "$kansio/m$i") || tila=$?
+      [ "$tila" -ne 77 ] || exit 77
+      [ "$tila" -eq 0 ] || virhe "the share could not be mounted"
+      jaot+=("$jako")
+    done
+    cp -r "$paketti/." "${jaot[0]}/"
+    oletuslista >"${jaot[0]}/LaskuA.dat"
+    oletuslista >"${jaot[0]}/LaskuB.dat"
+    for i in 0 1; do
+      asema=$([ "$i" -eq 0 ] && echo s: || echo t:)
+      ln -sfn "${jaot[$i]}" "$WINEPREFIX/dosdevices/$asema"
+      asemat+=("$asema")
+    done
+    paaikkunaan "${jaot[0]}" 'S:\nopsa.exe'
+    ensimmainen_ikkuna=$uusi
+    ensimmainen=$nopsa_pid
+    tv_tulos Eka "$uusi"
+    paaikkunaan "${jaot[1]}" 'T:\nopsa.exe'
+    toinen=$nopsa_pid
+    tv_tulos Toka "$uusi"
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$toinen"
+    pida_fokus "$ensimmainen_ikkuna"
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$ensimmainen"
+    sama yhteinen/LaskuB.dat lista_nimin Toka Eka
+    sama yhteinen/LaskuA.dat oletuslista
+    muut=$(ls -A "$kansio/yhteinen" | grep -v -x -F -f <(ls -A "$paketti") -e LaskuA.dat -e LaskuB.dat || true)
+    [ -z "$muut" ] || virhe "left in the share: $muut"
+    echo "both copies' results kept on the file server"
     ;;
   *)
     echo "unknown run: $kulku" >&2

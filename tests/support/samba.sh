@@ -16,8 +16,9 @@
 # The server runs in the foreground of a process of its own, with every folder
 # of its own under DIR; it is stopped by its process number, and it ends its
 # children with it. Guests get in without a password, as the share of a
-# classroom's program usually lets them; the shared folder is opened to every
-# user, since the server writes there as its guest account.
+# classroom's program usually lets them, and the server works in the shared
+# folder as the user who started it, so that the folder may lie in one that
+# only that user may enter (a test's temporary folder).
 set -euo pipefail
 
 kaytto() {
@@ -47,7 +48,6 @@ aloita() {
   kansio=$(realpath "$kansio")
   local osa
   for osa in pid lock state cache private ncalrpc binddns loki; do mkdir -p "$kansio/$osa"; done
-  chmod 777 "$jaettu"
   local portti
   portti=$(vapaa_portti)
   cat >"$kansio/smb.conf" <<EOF
@@ -77,6 +77,7 @@ path = $jaettu
 guest ok = yes
 guest only = yes
 read only = no
+force user = $(id -un)
 EOF
   PATH=$PATH:/usr/sbin smbd -F -s "$kansio/smb.conf" --debug-stdout \
     >"$kansio/smbd.log" 2>&1 </dev/null &
