@@ -331,13 +331,21 @@ void TLukko::PaastaTiedosto() {
 
 TLukko::~TLukko() {
   VapautaKahva();
-  // Only this holder's own file: one that a later holder made after taking
-  // this one's over stays. A file server refuses to remove a file while
-  // another copy has it open to read who holds it: it is tried again.
+  // Only this holder's own lock: one that a later holder made after taking
+  // this one's over stays. It is moved aside under a name of this copy's own
+  // and removed there: on a file server a name that is being removed cannot
+  // be looked at for that moment, and an SMB client (smbnetfs) that the other
+  // copies wait through loses its connection when it tries. A file server
+  // refuses both while another copy has the lock open to read who holds it:
+  // they are tried again.
   if (!lukkokansioOtettu_ || Sisalto(lukkokansio_) != tunnus_) return;
-  Uusien(EstetynKorvauksenOdotus, [this] {
+  const fs::path poistettava = jarjestelma::ValiaikainenNimi(lukkokansio_);
+  const bool siirretty = Uusien(EstetynKorvauksenOdotus, [&] {
+    return jarjestelma::SiirraKorvaamatta(lukkokansio_, poistettava);
+  });
+  Uusien(EstetynKorvauksenOdotus, [&] {
     std::error_code virhe;
-    fs::remove_all(lukkokansio_, virhe);
+    fs::remove_all(siirretty ? poistettava : lukkokansio_, virhe);
     return !virhe;
   });
 }

@@ -588,6 +588,12 @@ int LukitseSuoraan(const fs::path& tiedosto) {
   return -1;
 }
 
+bool PoistaJosVoi(const fs::path& tiedosto) {
+  std::error_code virhe;
+  fs::remove(tiedosto, virhe);
+  return !virhe;
+}
+
 class JaettuKansio : public YhteinenLista, public ::testing::WithParamInterface<TLiitos> {
  protected:
   // The shared folder with maara mounts of it; the test is skipped where they
@@ -625,7 +631,11 @@ TEST_P(JaettuKansio, SixCopiesOnMountsThatDoNotPassLocksOnKeepEveryResult) {
 
   for (int kierros = 0; kierros < 3; ++kierros) {
     SCOPED_TRACE("round " + std::to_string(kierros));
-    fs::remove(lista);
+    // A file server lets the file go only when the client has closed it, which
+    // FUSE tells it a moment after the last copy's handle is closed.
+    for (int yritys = 0; !PoistaJosVoi(lista) && yritys < 100; ++yritys)
+      std::this_thread::sleep_for(20ms);
+    ASSERT_FALSE(fs::exists(lista));
     // Each copy starts (the first of them rebuilds the missing list), records
     // a result of its own and waits; then all end at once.
     int lahto[2];
