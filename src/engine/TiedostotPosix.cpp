@@ -83,7 +83,13 @@ TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, const TLukija& luk
   // Not blocking, and only an ordinary file is read: a named pipe in the file's
   // place would stop the program at the open, a device would never end.
   const int kahva = open(tiedosto.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (kahva < 0) return ltEiAukea;
+  // Only a missing file or one refused is surely not there to read: an I/O
+  // error is no proof that the file is gone (an SMB client that has lost its
+  // server says so for a while), and a file rebuilt then would be written over
+  // the list.
+  if (kahva < 0)
+    return errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EPERM ? ltEiAukea
+                                                                                    : ltLukuvirhe;
   struct stat tiedot {};
   if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode)) {
     close(kahva);

@@ -204,6 +204,24 @@ TEST_F(Parhaat, AFileThatOpensButCannotBeReadIsKept) {
   EXPECT_EQ(Nimet(kansio.Polku()), (std::set<std::string>{"LaskuA.dat", "LaskuB.dat"}));
 }
 
+// A file that is there but does not open (here a link to itself; on a network
+// folder an I/O error) is not taken for a missing one: rebuilding it would
+// write the default list over it.
+TEST_F(Parhaat, AFileThatIsThereButDoesNotOpenIsNotRebuilt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a link to itself needs a right that a Windows user seldom has";
+#else
+  fs::create_symlink(A().filename(), A());
+  KirjoitaTavut(B(), TiedostonTavut(OletusLista()));
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(dialogit.viestit, std::vector<std::string>{KadonnutA});
+  EXPECT_EQ(tila.IMParhaat, OletusLista());
+  EXPECT_FALSE(tila.IMParhaatMuuttunut);
+  EXPECT_TRUE(fs::is_symlink(A()));
+#endif
+}
+
 TEST_F(Parhaat, OddFilesAreTakenUnchangedAndKeepTheirBytes) {
   const std::string a("eka\rtoka\n\nkolmas\r\n\0ei luettu\r\n", 30);
   const std::string b = "1\r\n2\r\nviimeinen ilman rivinvaihtoa";
