@@ -156,8 +156,8 @@ std::optional<fs::path> VanhanKopio(const fs::path& tiedosto) {
 void KerroPaikalleenKirjoittamisesta(const fs::path& tiedosto,
                                      const std::optional<fs::path>& vanha) {
   std::string rivi = std::string(SovelluksenOtsikkoUtf8) + ": " + Nimi(tiedosto) +
-                     ": tiedostopalvelin ei antanut korvata tiedostoa, koska se on auki "
-                     "toisessa ohjelmassa, joten uusi lista kirjoitetaan sen paikalle";
+                     ": tiedostopalvelin ei antanut korvata tiedostoa, joten uusi lista "
+                     "kirjoitetaan sen paikalle";
   if (vanha)
     rivi += "; vanha lista on tallessa tiedostossa " + Nimi(*vanha) + ", kunnes uusi on kokonainen";
   rivi += ".\n";
