@@ -205,7 +205,7 @@ void SiivoaJaanteet(const fs::path& tiedosto) {
         ((aiemman || TamanKoneen(*kopio)) && ProsessiElossa(kopio->Prosessi)))
       continue;
     std::error_code ohita;
-    fs::remove(kohta->path(), ohita);
+    fs::remove_all(kohta->path(), ohita);  // a lock moved aside is a folder
   }
 }
 
