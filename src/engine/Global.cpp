@@ -22,4 +22,20 @@ void NollaaLuvut(TKysymysTila& tila) {
   for (int k = 1; k <= Operandeja; ++k) tila.Luvut[k] = 0;
 }
 
+void ValitseTVSarja(TSarjanAsetukset& asetukset) {
+  asetukset.Sarja = srTV;
+  asetukset.KelloKaytossa = true;
+  asetukset.VastausAika = 10;
+}
+
+void ValitseIMSarja(TSarjanAsetukset& asetukset) {
+  asetukset.KelloKaytossa = false;
+  asetukset.Sarja = srIM;
+}
+
+void ValitseKertoTauluHarjoitus(TSarjanAsetukset& asetukset) {
+  asetukset.Sarja = srKerto;
+  asetukset.LaskuLaji = llKerto;
+}
+
 }  // namespace nopsa

@@ -123,4 +123,16 @@ void NollaaKello(TSarjanAsetukset& asetukset);
 // Luvut[1..5] := 0; Luku1 and Luku2 stay.
 void NollaaLuvut(TKysymysTila& tila);
 
+// The kind of series and what comes with it, written by the main window's
+// command and again by the set-up window's own start: each set-up window
+// starts the kind it sets up, whatever another window chose in between.
+// The steadily harder series runs on the clock, 10 seconds a task until its
+// start chooses the time by the operation.
+void ValitseTVSarja(TSarjanAsetukset& asetukset);
+// The self-defined series: the clock is off until its settings window turns it on.
+void ValitseIMSarja(TSarjanAsetukset& asetukset);
+// The drill: multiplication. The clock is left as it was; the drill's own
+// start clears it.
+void ValitseKertoTauluHarjoitus(TSarjanAsetukset& asetukset);
+
 }  // namespace nopsa

@@ -376,11 +376,11 @@ void OletusTVParhaat(THarjoitusTila& tila) {
   OletusParhaat(tila, TVLista);
 }
 
-TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila) {
-  const TListanKuvaus& kuvaus = tila.Sarja == srTV ? TVLista : IMLista;
+TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila, TSarja sarja) {
+  const TListanKuvaus& kuvaus = sarja == srTV ? TVLista : IMLista;
   VaadiKaytossa(tila, kuvaus);
   if ((tila.*kuvaus.Lista).size() < ListanRiveja) OletusParhaat(tila, kuvaus);
-  switch (tila.Sarja) {
+  switch (sarja) {
     case srTV:
       return {"Tasaisesti vaikeutuvien tehtävien parhaat tulokset", tila.TVParhaat};
     case srIM:

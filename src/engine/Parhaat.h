@@ -78,15 +78,15 @@ struct TSarjanTulos {
 // score that is not a number raises EMuunnosVirhe to the caller.
 void KirjaaTulos(THarjoitusTila& tila, const TSarjanTulos& tulos, TDialogit& dialogit);
 
-// What the best results window shows for the series kind: its caption (UTF-8)
-// and the list, the TV list for a TV series and the IM list for any other. A
-// short list is completed with the default entries first, silently; the
-// recording step tells of it only when a result is recorded.
+// What the best results window shows for the series kind that asks for it: its
+// caption (UTF-8) and the list, the TV list for a TV series and the IM list for
+// any other. A short list is completed with the default entries first,
+// silently; the recording step tells of it only when a result is recorded.
 struct TNaytettavatParhaat {
   std::string_view Otsikko;
   const TLista& Lista;
 };
-TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila);
+TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila, TSarja sarja);
 
 // How much of a list line a cell of the best results window gets: its
 // beginning, more than the widest cell shows even in the narrowest characters

@@ -21,6 +21,7 @@ std::uint8_t LueTaiKorvaa(const TAsetuksenLuku& luku, const std::function<int()>
 
 void AsetaKertoSarja(THarjoitusTila& tila, TSatunnainen& satunnainen, const TAsetuksenLuku& taulu,
                      const TAsetuksenLuku& maksimi, const TAsetuksenLuku& maara) {
+  ValitseKertoTauluHarjoitus(tila);
   tila.SarjaAloitettu = true;
   tila.HarjoiteltavaTaulu =
       LueTaiKorvaa(taulu, [&] { return 1 + static_cast<int>(satunnainen.R(10)); });

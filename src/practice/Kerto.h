@@ -11,8 +11,10 @@ namespace nopsa {
 // Reads one setting from its box; may raise a failure.
 using TAsetuksenLuku = std::function<int()>;
 
-// Marks the series as started and writes the table, the largest second factor
-// and the number of tasks, then switches the clock off. A setting whose reading
+// Marks the series as started and writes the drill's kind and operation
+// (whatever another window chose since the main window opened the drill's),
+// the table, the largest second factor and the number of tasks, then switches
+// the clock off. A setting whose reading
 // fails is replaced rather than stopping the drill: a random table 1..10, a
 // random maximum 1..100, or 5 tasks.
 void AsetaKertoSarja(THarjoitusTila& tila, TSatunnainen& satunnainen, const TAsetuksenLuku& taulu,

@@ -26,8 +26,6 @@ TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* 
 TKertoTauluForm::~TKertoTauluForm() = default;
 
 void TKertoTauluForm::LaskeBitBtnClick() {
-  // The series kind and the operation are the main window's: it set them when
-  // it opened this window.
   AsetaKertoSarja(
       ohjelma_.Tila, ohjelma_.Satunnainen, [this] { return ui->Luku1SE->Arvo(); },
       [this] { return ui->Luku2SE->Arvo(); }, [this] { return ui->LukuSE->Arvo(); });

@@ -3,6 +3,7 @@
 #include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "question/Ukysymys.h"
+#include "setup/Ulasku.h"
 #include "ui_Uluku.h"
 
 namespace nopsa {
@@ -24,6 +25,8 @@ void TLukuForm::BitBtn1Click() {
   ohjelma_.Tila.SarjaAloitettu = true;
   // The field reads within 5 .. 100, so the count fits its byte.
   ohjelma_.Tila.TehtavienMaara = static_cast<std::uint8_t>(ui->LukuEdit->Arvo());
+  // The dialog belongs to the IM settings window, which opened it.
+  Luotu(ikkunat_.LaskuForm).ValitseSarja();
   AloitaSarjaKysymysikkunassa(ikkunat_);
   Sulje();
 }

@@ -199,7 +199,13 @@ void TLaskuForm::LaskeBitBtnClick() {
 }
 
 void TLaskuForm::ParhaatBitBtnClick() {
-  Luotu(ikkunat_.TuloksetForm).Nayta();
+  Luotu(ikkunat_.TuloksetForm).NaytaLista(srIM);
+}
+
+void TLaskuForm::ValitseSarja() {
+  ValitseIMSarja(ohjelma_.Tila);
+  ohjelma_.Tila.LaskuLaji = ValittuLaji();
+  TallennaAika();
 }
 
 void TLaskuForm::LopetusBitBtnClick() {

@@ -29,6 +29,11 @@ class TLaskuForm : public TLomake {
   TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
   ~TLaskuForm() override;
 
+  // Writes the series this window sets up into the program's record: the IM
+  // kind, the operation and the clock it shows, whatever another window has
+  // chosen since. The task-count dialog calls it as it starts the series.
+  void ValitseSarja();
+
  protected:
   void FormShow() override;
 

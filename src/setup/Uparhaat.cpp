@@ -96,8 +96,18 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
 
 TTuloksetForm::~TTuloksetForm() = default;
 
+void TTuloksetForm::NaytaLista(TSarja sarja) {
+  sarja_ = sarja;
+  if (isVisible()) Tayta();
+  Nayta();
+}
+
 void TTuloksetForm::FormShow() {
-  const TNaytettavatParhaat parhaat = NaytettavatParhaat(ohjelma_.Tila);
+  Tayta();
+}
+
+void TTuloksetForm::Tayta() {
+  const TNaytettavatParhaat parhaat = NaytettavatParhaat(ohjelma_.Tila, sarja_);
   ui->Panel2->setText(Utf8sta(std::string(parhaat.Otsikko)));
   const TLista& lista = parhaat.Lista;
 

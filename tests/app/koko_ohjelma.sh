@@ -15,6 +15,7 @@
 #   koko_ohjelma.sh NOPSA pitka_lista   a TV list followed by 40 000 more entries
 #   koko_ohjelma.sh NOPSA liitokset     six copies, each from a mount of its own of one
 #                                       folder that does not pass locks on, end at once
+#   koko_ohjelma.sh NOPSA oma_sarja     the TV window's Jatka after the IM window opened
 #   koko_ohjelma.sh NOPSA orca [LOG]    every activity heard through Orca; what was
 #                                       spoken, with its times, is written to LOG
 #                                       (a few minutes: run by hand, not by ctest)
@@ -134,6 +135,7 @@ declare -A ikkunan_nimi=(
   [KysymysForm]="frame:OK,Seuraava,Sulje"
   [KertoTauluForm]="frame:Taulu,Jatka,Sulje"
   [AlkeetForm]="frame:OK, Seuraava,Sulje"
+  [TuloksetForm]="frame:Sulje"
 )
 
 # The listener's lines up to $luettu are passed: each wait looks only at the
@@ -189,11 +191,11 @@ ikkuna() {
     [ "$(rooli "$w")" = "$1" ] && { echo "$w"; return; }
   done
 }
-# Goes back to the main window (of the process $1), as Alt+Tab would.
-paaikkunaan() {
+# Goes back to the window $1 (of the process $2), as Alt+Tab would.
+ikkunaan() {
   local w
-  w=$(ikkuna MainForm "${1:-}")
-  [ -n "$w" ] || virhe "no main window"
+  w=$(ikkuna "$1" "${2:-}")
+  [ -n "$w" ] || virhe "no window $1"
   # The one retry of these checks, standing in for a window manager: after a
   # box over the question window closes, Qt gives the X focus back to that
   # window at a moment that it tells nobody, and a focus given to the main
@@ -203,13 +205,14 @@ paaikkunaan() {
   # main window is activated anew even where it kept the X focus.
   local loppu=$((SECONDS + raja))
   until xdotool windowfocus --sync "$w" &&
-    odota_rivi "focus in MainForm" "^fokus\t$(ere "${ikkunan_nimi[MainForm]}")\t.*\t${1:-\d+}\t\d+$" 2; do
+    odota_rivi "focus in $1" "^fokus\t$(ere "${ikkunan_nimi[$1]}")\t.*\t${2:-\d+}\t\d+$" 2; do
     [ $SECONDS -lt $loppu ] ||
-      virhe "waited in vain: focus in MainForm (the X focus is on $(xdotool getwindowfocus 2>/dev/null || echo "no window"), the main window is $w)"
+      virhe "waited in vain: focus in $1 (the X focus is on $(xdotool getwindowfocus 2>/dev/null || echo "no window"), the window is $w)"
     xdotool windowfocus --sync "$juuri"
     sleep 0.6
   done
 }
+paaikkunaan() { ikkunaan MainForm "${1:-}"; }
 juuri=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 # --- the program ----------------------------------------------------------------
@@ -288,6 +291,10 @@ kaynnista_oletuslistoin() {
 tv_tulokseen() {
   nappaa alt+t
   odota_fokus LaskuLajiForm
+  jatka_tv_tulokseen "$@"
+}
+# The same from the TV window's Jatka on.
+jatka_tv_tulokseen() {
   nappaa alt+j
   odota_fokus KysymysForm
   nappaa ctrl+a 0 Return
@@ -300,6 +307,10 @@ tv_tulokseen() {
 # the rank message stays up, its number in $laatikko.
 tv_tulos_nimella() {
   tv_tulokseen
+  nimella "$1"
+}
+# The name query that is up answered with $1; the rank message stays up.
+nimella() {
   local kysely=$laatikko
   kirjoita "$1"
   odota_teksti "$1"
@@ -309,6 +320,10 @@ tv_tulos_nimella() {
 # The same, and the rank message answered.
 tv_tulos_kirjattu() {
   tv_tulos_nimella "$1"
+  sija_kuitattu
+}
+# The rank message that is up answered.
+sija_kuitattu() {
   nappaa Return
   odota_suljettu "$laatikko"
 }
@@ -571,6 +586,33 @@ liitokset() {
   echo "all 6 results kept: $(head -n 12 "$yhteinen/LaskuB.dat" | grep '^(+)' | cut -c5-12 | tr '\n' ',')"
 }
 
+# The TV window opened, then the IM window by the main window's command, then
+# the TV window's Jatka: a TV series all the same. It goes on after a right
+# answer with the TV point, ends at the wrong one with 1 point, and the result
+# is on the TV list.
+oma_sarja() {
+  kaynnista_oletuslistoin
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  paaikkunaan
+  nappaa alt+i
+  odota_fokus LaskuForm
+  ikkunaan LaskuLajiForm
+  jatka_tv_tulokseen
+  # The right answer told with the TV series' point: an IM series would count
+  # the task's points, and one of no tasks would start again.
+  grep -qP '^ilmoitus\t[^\t]*\tnotification\t\d+ plus \d+\? Oikein\. Pisteet 1\.' "$kuultu" ||
+    virhe "the first answer was not told with the TV point"
+  nimella Tiina
+  sija_kuitattu
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Tiina) || virhe "LaskuB.dat lacks the result: $(alku LaskuB.dat)"
+  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
+  echo "the TV window's Jatka started a TV series, its result on the TV list"
+}
+
 # --- Orca ---------------------------------------------------------------------
 # Orca 43 in Finnish at its default rate, with speech-dispatcher, whose generic
 # module gives each message to orca_puhuja.sh: espeak-ng renders it and it
@@ -794,7 +836,7 @@ orca() {
 }
 
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | orca)
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | oma_sarja | orca)
     "$kulku"
     ;;
   *) virhe "unknown run: $kulku" ;;

@@ -120,10 +120,8 @@ TEST_F(Parhaat, AReleasedListRefusesRecordingShowingAndASecondWrite) {
 
   EXPECT_THROW(KirjaaTulos(tila, tulos, dialogit), std::logic_error);
   EXPECT_THROW(KirjaaTulos(tila, {srTV, llYhteen, 3}, dialogit), std::logic_error);
-  for (TSarja sarja : {srIM, srTV, srKerto}) {
-    tila.Sarja = sarja;
-    EXPECT_THROW(NaytettavatParhaat(tila), std::logic_error) << int{sarja};
-  }
+  for (TSarja sarja : {srIM, srTV, srKerto})
+    EXPECT_THROW(NaytettavatParhaat(tila, sarja), std::logic_error) << int{sarja};
   EXPECT_TRUE(tila.IMParhaat.empty());
   EXPECT_FALSE(tila.IMParhaatMuuttunut);
   TallennaParhaat(tila, kansio.Polku(), dialogit);
@@ -846,14 +844,15 @@ void PrintTo(const TNakyma& nakyma, std::ostream* virta) {
 
 class ShownList : public ::testing::TestWithParam<TNakyma> {};
 
-// The best results window's rule: the list and the caption by the series kind,
-// a short list completed silently (its flag set), a whole one left as it is.
+// The best results window's rule: the list and the caption by the series kind
+// that asks, whatever kind the program's record holds; a short list completed
+// silently (its flag set), a whole one left as it is.
 TEST_P(ShownList, ChosenBySeriesKindAndCompletedWhenShort) {
   THarjoitusTila tila;
-  tila.Sarja = GetParam().sarja;
+  tila.Sarja = GetParam().sarja == srTV ? srIM : srTV;
   tila.TVParhaat = {"(+) Lyhyt", "3"};
   tila.IMParhaat = testi::OletusLista();
-  const TNaytettavatParhaat parhaat = NaytettavatParhaat(tila);
+  const TNaytettavatParhaat parhaat = NaytettavatParhaat(tila, GetParam().sarja);
   EXPECT_EQ(parhaat.Otsikko, GetParam().otsikko);
   const TLista& odotettu = GetParam().tv ? tila.TVParhaat : tila.IMParhaat;
   EXPECT_EQ(&parhaat.Lista, &odotettu);

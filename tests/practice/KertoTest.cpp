@@ -14,7 +14,7 @@ int Epaonnistuu() {
   throw std::runtime_error("out of resources");
 }
 
-TEST(KertoSarja, WritesTheSettingsAndSwitchesTheClockOff) {
+TEST(KertoSarja, WritesTheDrillAndItsSettingsAndSwitchesTheClockOff) {
   THarjoitusTila tila;
   tila.KelloKaytossa = true;
   tila.Sarja = srTV;
@@ -27,9 +27,10 @@ TEST(KertoSarja, WritesTheSettingsAndSwitchesTheClockOff) {
   EXPECT_EQ(tila.KerrottavanMaksimi, 12);
   EXPECT_EQ(tila.TehtavienMaara, 20);
   EXPECT_FALSE(tila.KelloKaytossa);
-  // The drill writes neither the series kind nor the operation.
-  EXPECT_EQ(tila.Sarja, srTV);
-  EXPECT_EQ(tila.LaskuLaji, llYhteen);
+  // A drill, whatever another window chose since the main window opened the
+  // drill's set-up window.
+  EXPECT_EQ(tila.Sarja, srKerto);
+  EXPECT_EQ(tila.LaskuLaji, llKerto);
   EXPECT_TRUE(satunnainen.kysytyt.empty());
 }
 

@@ -82,15 +82,13 @@ class UparhaatTest : public QObject {
     QFETCH(int, sarja);
     QFETCH(QString, otsikko);
     QFETCH(QString, ensimmainen);
-    Tila().Sarja = static_cast<TSarja>(sarja);
-    tulokset->Nayta();
+    tulokset->NaytaLista(static_cast<TSarja>(sarja));
     QCOMPARE(Otsikko(), otsikko);
     QCOMPARE(tulokset->Solu(1, 1), ensimmainen);
   }
 
   void solut() {
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QCOMPARE(tulokset->Solu(0, 0), QStringLiteral(" "));
     QCOMPARE(tulokset->Solu(0, 1), QStringLiteral("Nimi:"));
     QCOMPARE(tulokset->Solu(0, 2), QStringLiteral("Pisteet:"));
@@ -114,8 +112,7 @@ class UparhaatTest : public QObject {
   // dots never are.
   void pitkaNimiLeikkautuuReunaan() {
     Tila().IMParhaat[0] = "(+) " + std::string(25, 'W');
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QVERIFY(QTest::qWaitForWindowExposed(tulokset));
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     const QRect solu = grid->visualItemRect(grid->item(0, 1));
@@ -166,8 +163,7 @@ class UparhaatTest : public QObject {
   // A short list gets the default entries after its own, without a word.
   void lyhytListaTaydentyy() {
     Tila().IMParhaat.resize(10);
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QCOMPARE(Tila().IMParhaat.size(), std::size_t{210});
     QVERIFY(Tila().IMParhaatMuuttunut);
     QVERIFY(!Tila().TVParhaatMuuttunut);
@@ -181,8 +177,7 @@ class UparhaatTest : public QObject {
   void pitkaRiviSolussa() {
     Tila().IMParhaat[0] = std::string(50'000'000, 'x');
     Tila().IMParhaat[1] = std::string(1'000'000, '9');
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QApplication::processEvents();
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" ") + QString(SolunMerkkeja, 'x'));
     QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" ") + QString(SolunMerkkeja, '9'));
@@ -192,8 +187,7 @@ class UparhaatTest : public QObject {
 
   // The grid is filled when the window turns visible, not while it stays so.
   void tayttyyNaytettaessa() {
-    Tila().Sarja = srTV;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srTV);
     Tila().TVParhaat[0] = "(+) Uusi";
     tulokset->Nayta();
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (/) TV-voittaja"));
@@ -201,6 +195,17 @@ class UparhaatTest : public QObject {
     QVERIFY(!tulokset->isVisible());
     tulokset->Nayta();
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Uusi"));
+  }
+
+  // Each set-up window's Parhaat shows its own list, also in the window that
+  // is already open with the other one.
+  void toinenListaNakyvaan() {
+    tulokset->NaytaLista(srIM);
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
+    tulokset->NaytaLista(srTV);
+    QVERIFY(tulokset->isVisible());
+    QCOMPARE(Otsikko(), QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
+    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (/) TV-voittaja"));
   }
 
   // Names in the list file are Windows-1252 bytes; they show as their letters,
@@ -215,8 +220,7 @@ class UparhaatTest : public QObject {
     KirjoitaTavut(ajo->Polku("LaskuB.dat"), TiedostonTavut(OletusLista()));
     LataaAlussa(ajo->ohjelma);
     QVERIFY(ajo->dialogit.viestit.empty());
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä                     "));
     QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" (-) Åsa Café"));
     QVERIFY(TallennaKuvakaappaus(*tulokset, "TuloksetForm"));
