@@ -90,14 +90,13 @@ std::string NimiKentaksi(std::string nimi) {
   return nimi.substr(0, NimikentanPituus);
 }
 
-// The list that a file of these lines reads as: its first 200 lines, and a
-// line over its bound, cut to it, is the last one.
+// The list that a file of these lines reads as: its first 200 lines, a line
+// over its bound cut to it.
 TLista Luettava(const TLista& rivit) {
   TLista luettava;
   for (const std::string& rivi : rivit) {
     if (luettava.size() == ListanRiveja) break;
     luettava.push_back(rivi.substr(0, RivinSuurinPituus));
-    if (rivi.size() > RivinSuurinPituus) break;
   }
   return luettava;
 }

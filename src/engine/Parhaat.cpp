@@ -233,8 +233,9 @@ void KirjaaListaan(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const TSar
 }
 
 // Splits bytes into lines as they come, a piece at a time, and takes no more
-// once it has as many lines as it may, or a line longer than it may be (which
-// keeps its beginning).
+// once it has as many lines as it may. A line longer than it may be keeps its
+// beginning; the rest of it is skipped, so no line holds more memory than its
+// bound, and the next line is taken as ever.
 class TRivinJakaja {
  public:
   TRivinJakaja(std::size_t riveja, std::size_t pituus) : riveja_(riveja), pituus_(pituus) {}
@@ -272,14 +273,7 @@ bool TRivinJakaja::Lisaa(std::string_view pala) {
       continue;
     }
     const std::size_t loppu = std::min(pala.find_first_of(Erottimet, i), pala.size());
-    const std::size_t tilaa = pituus_ - rivi_.size();
-    if (loppu - i > tilaa) {
-      rivi_.append(pala.substr(i, tilaa));
-      PaataRivi();
-      valmis_ = true;
-      break;
-    }
-    rivi_.append(pala.substr(i, loppu - i));
+    rivi_.append(pala.substr(i, std::min(loppu - i, pituus_ - rivi_.size())));
     kesken_ = kesken_ || loppu > i;
     i = loppu;
     if (i == pala.size()) break;

@@ -24,11 +24,11 @@ inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
 // gigabytes, starts as quickly and in as little memory as a list. The lines
 // past the first 200 are no part of the list: a file whose list does not change
 // keeps them, since it is not written, and a list that changes is written as
-// the lines it holds. A line longer than its bound ends the reading: it keeps
-// its beginning, and what follows it in the file is no part of the list either,
-// since no list line is anywhere near that long. A list the program writes has
-// lines of at most 41 bytes; the bound leaves room for the longer lines of an
-// edited file, which are written back as they are.
+// the lines it holds. A line longer than its bound counts as one line of the
+// list: it keeps its first RivinSuurinPituus bytes, the rest of it is skipped,
+// and the list goes on at the next line, so no entry after it is lost. A list
+// the program writes has lines of at most 41 bytes; the bound leaves room for
+// the longer lines of an edited file, which are written back as they are read.
 inline constexpr std::size_t ListanRiveja = 200;
 inline constexpr std::size_t RivinSuurinPituus = 4096;
 

@@ -16,6 +16,7 @@
 #   koko_ohjelma.sh NOPSA liitokset     six copies, each from a mount of its own of one
 #                                       folder that does not pass locks on, end at once
 #   koko_ohjelma.sh NOPSA oma_sarja     the TV window's Jatka after the IM window opened
+#   koko_ohjelma.sh NOPSA pitka_rivi    a TV list with a name line of 5 000 bytes
 #   koko_ohjelma.sh NOPSA orca [LOG]    every activity heard through Orca; what was
 #                                       spoken, with its times, is written to LOG
 #                                       (a few minutes: run by hand, not by ctest)
@@ -613,6 +614,48 @@ oma_sarja() {
   echo "the TV window's Jatka started a TV series, its result on the TV list"
 }
 
+# A TV list whose entry 40 has a name line of 5 000 bytes, with entries after
+# it: (+) Myohempi with 7 points at 60, then the default ones. The best results
+# window shown and closed changes nothing, and the file is not written. A
+# result of 1 point then goes to rank 61, below every entry of the file, and
+# the end writes the 200 lines with the long line cut to 4 096 bytes.
+pitka_rivi() {
+  local i pitka
+  pitka="(+) $(printf '%05000d' 0 | tr 0 P)"
+  pitka=${pitka:0:5000}
+  tv_lista_pitkin_rivein() {  # the list, its long line as long as $1 bytes
+    for ((i = 1; i <= 39; i++)); do printf '(+) Alku %-20s\r\n10\r\n' "$i"; done
+    printf '%s\r\n9\r\n' "${pitka:0:$1}"
+    for ((i = 41; i <= 59; i++)); do printf '(+) Keski %-19s\r\n8\r\n' "$i"; done
+    printf '(+) Myohempi\r\n7\r\n'
+    oletuslista "${2:-40}"
+  }
+  oletuslista >"$kansio/LaskuA.dat"
+  tv_lista_pitkin_rivein 5000 >"$kansio/LaskuB.dat"
+  cp "$kansio/LaskuB.dat" "$kansio/alussa.dat"
+  kaynnista_paaikkunaan
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  nappaa alt+p
+  odota_fokus TuloksetForm
+  nappaa alt+s
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" "$kansio/alussa.dat" || virhe "LaskuB.dat was written: $(wc -l <"$kansio/LaskuB.dat") lines"
+
+  kaynnista_paaikkunaan
+  tv_tulos_kirjattu Aino
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_pitkin_rivein 4096 0
+                                printf '(+) %-25s\r\n1\r\n' Aino
+                                oletuslista 39) ||
+    virhe "LaskuB.dat lost entries: $(wc -l <"$kansio/LaskuB.dat") lines, $(grep -c Myohempi "$kansio/LaskuB.dat") Myohempi"
+  echo "every entry kept, the result at rank 61, the long line cut to 4096 bytes"
+}
+
 # --- Orca ---------------------------------------------------------------------
 # Orca 43 in Finnish at its default rate, with speech-dispatcher, whose generic
 # module gives each message to orca_puhuja.sh: espeak-ng renders it and it
@@ -836,7 +879,7 @@ orca() {
 }
 
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | oma_sarja | orca)
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | oma_sarja | pitka_rivi | orca)
     "$kulku"
     ;;
   *) virhe "unknown run: $kulku" ;;

@@ -651,44 +651,112 @@ TEST_P(FileSize, OnlyItsStartIsReadAndItIsLeftAsItIs) {
 }
 
 TLista PitkaRiviJaLoput() {
-  TLista lista = ListaPisteista({"5"});
-  lista.resize(3);
-  lista[2] = std::string(RivinSuurinPituus, 'x');
-  return lista;
+  return {"Pelaaja 1", "5", std::string(RivinSuurinPituus, 'x'), "Pelaaja 3", "0"};
+}
+
+std::string Tavuja(std::size_t maara, char tavu = 'a') {
+  return std::string(maara, tavu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Parhaat, FileSize,
-    ::testing::Values(TKokoTapaus{"FortyThousandEntriesMore",
-                                  [](const fs::path& p) {
-                                    KirjoitaTavut(p, PitkaTiedosto(40'000));
-                                  },
-                                  ListaPisteista({"90", "80"})},
-                      TKokoTapaus{"LinesAtTheirBound",
-                                  [](const fs::path& p) {
-                                    std::string tavut;
-                                    for (int i = 0; i < 300; ++i)
-                                      tavut += std::string(RivinSuurinPituus, 'x') + "\n";
-                                    KirjoitaTavut(p, tavut);
-                                  },
-                                  TLista(ListanRiveja, std::string(RivinSuurinPituus, 'x'))},
-                      // A line over its bound keeps its beginning and is the last one read:
-                      // no list goes on after such a line.
-                      TKokoTapaus{"ALineOfTenMegabytes",
-                                  [](const fs::path& p) {
-                                    KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n" +
-                                                         std::string(10'000'000, 'x') +
-                                                         "\r\nPelaaja 3\r\n0\r\n");
-                                  },
-                                  PitkaRiviJaLoput()},
-                      // A sparse file of that length costs no disk; its zeros end the text.
-                      TKokoTapaus{"FiveGigabytes",
-                                  [](const fs::path& p) {
-                                    KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n");
-                                    fs::resize_file(p, std::uintmax_t{5} << 30);
-                                  },
-                                  TLista{"Pelaaja 1", "5"}}),
+    ::testing::Values(
+        TKokoTapaus{"FortyThousandEntriesMore",
+                    [](const fs::path& p) { KirjoitaTavut(p, PitkaTiedosto(40'000)); },
+                    ListaPisteista({"90", "80"})},
+        TKokoTapaus{"LinesAtTheirBound",
+                    [](const fs::path& p) {
+                      std::string tavut;
+                      for (int i = 0; i < 300; ++i)
+                        tavut += std::string(RivinSuurinPituus, 'x') + "\n";
+                      KirjoitaTavut(p, tavut);
+                    },
+                    TLista(ListanRiveja, std::string(RivinSuurinPituus, 'x'))},
+        // A line over its bound keeps its beginning; the rest of it is
+        // skipped, and the list goes on.
+        TKokoTapaus{"ALineOfTenMegabytes",
+                    [](const fs::path& p) {
+                      KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n" + std::string(10'000'000, 'x') +
+                                           "\r\nPelaaja 3\r\n0\r\n");
+                    },
+                    PitkaRiviJaLoput()},
+        TKokoTapaus{"OneByteOverItsBound",
+                    [](const fs::path& p) {
+                      KirjoitaTavut(p, Tavuja(RivinSuurinPituus + 1) + "\r\nb\r\n");
+                    },
+                    TLista{Tavuja(RivinSuurinPituus), "b"}},
+        // Its CR LF is one line end, as after any line.
+        TKokoTapaus{"ALongLineEndsAtItsCrLf",
+                    [](const fs::path& p) { KirjoitaTavut(p, Tavuja(5000) + "\r\n\nb"); },
+                    TLista{Tavuja(RivinSuurinPituus), "", "b"}},
+        TKokoTapaus{
+            "AZeroByteInTheSkippedRestEndsTheText",
+            [](const fs::path& p) { KirjoitaTavut(p, Tavuja(5000) + std::string("x\0y\r\nb", 6)); },
+            TLista{Tavuja(RivinSuurinPituus)}},
+        TKokoTapaus{"ALongLastLineWithoutALineEnd",
+                    [](const fs::path& p) { KirjoitaTavut(p, "x\n" + Tavuja(5000)); },
+                    TLista{"x", Tavuja(RivinSuurinPituus)}},
+        // Each long line is one of the 200 that a list reads.
+        TKokoTapaus{"MoreLongLinesThanAListHas",
+                    [](const fs::path& p) {
+                      std::string tavut;
+                      for (int i = 0; i < 250; ++i) tavut += Tavuja(5000, 'p') + "\n";
+                      KirjoitaTavut(p, tavut);
+                    },
+                    TLista(ListanRiveja, Tavuja(RivinSuurinPituus, 'p'))},
+        // A sparse file of that length costs no disk; its zeros end the text.
+        TKokoTapaus{"FiveGigabytes",
+                    [](const fs::path& p) {
+                      KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n");
+                      fs::resize_file(p, std::uintmax_t{5} << 30);
+                    },
+                    TLista{"Pelaaja 1", "5"}}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+// A TV list of 100 entries whose entry 40 has a name line of 5 000 bytes, as
+// an edited file may, with entries after it down to (+) Myohempi with 7 points
+// at 60; the name line as long as the given bytes.
+TLista ListaPitkinNimin(std::size_t pituus) {
+  std::vector<std::string> pisteet(60, "8");
+  std::fill(pisteet.begin(), pisteet.begin() + 39, "10");
+  pisteet[39] = "9";
+  pisteet[59] = "7";
+  TLista lista = ListaPisteista(pisteet);
+  lista[2 * 39] = ("(+) " + Tavuja(5000, 'P')).substr(0, pituus);
+  lista[2 * 59] = "(+) Myohempi";
+  return lista;
+}
+
+// No entry after a long line is lost: the list is whole at the start, the best
+// results window finds nothing to complete, and a file whose list does not
+// change is not written. A result then takes its rank below all of them, and
+// the list is written with the long line cut at its bound.
+TEST_F(Parhaat, ALongNameLineLosesNoEntryAfterIt) {
+  KirjoitaTavut(A(), TiedostonTavut(OletusLista()));
+  const std::string tiedostossa = TiedostonTavut(ListaPitkinNimin(5000));
+  KirjoitaTavut(B(), tiedostossa);
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(tila.TVParhaat, ListaPitkinNimin(RivinSuurinPituus));
+  EXPECT_EQ(&NaytettavatParhaat(tila, srTV).Lista, &tila.TVParhaat);
+  EXPECT_EQ(tila.TVParhaat.size(), ListanRiveja);
+  EXPECT_FALSE(tila.TVParhaatMuuttunut);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(LueTavut(B()), tiedostossa);
+
+  THarjoitusTila toinen;
+  LataaParhaat(toinen, kansio.Polku(), dialogit);
+  toinen.SarjaAloitettu = true;
+  dialogit.vastaukset = {"Aino"};
+  KirjaaTulos(toinen, {srTV, llYhteen, 1}, dialogit);
+  EXPECT_EQ(dialogit.viestit, std::vector<std::string>{"Pistemäärällä 1 pääsit sijaluvulle 61."});
+  TallennaParhaat(toinen, kansio.Polku(), dialogit);
+  TLista odotettu = ListaPitkinNimin(RivinSuurinPituus);
+  odotettu.insert(odotettu.begin() + 120, {"(+) " + Kentaksi("Aino"), "1"});
+  odotettu.resize(ListanRiveja);
+  EXPECT_EQ(LueTavut(B()), TiedostonTavut(odotettu));
+}
 
 struct TSoluTapaus {
   const char* nimi;
