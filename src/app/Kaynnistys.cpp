@@ -68,9 +68,6 @@ TOhjelmanIkkunat::TOhjelmanIkkunat(TSovellus& sovellus, TOhjelma& ohjelma, TIkku
     : sovellus_(sovellus), ohjelma_(ohjelma), ikkunat_(ikkunat), tehtavat_(tehtavat) {
   Luo(ikMainForm, MainForm_, ikkunat_.MainForm, "MainForm");
   Luo(ikLaskuForm, LaskuForm_, ikkunat_.LaskuForm, "LaskuForm");
-  // Also when the settings window failed: a TV result must still find the TV
-  // list that was in the file, or its end would write a default list over it.
-  if (tehtavat_ & ikLaskuForm) sovellus_.Suojattuna([&] { LataaAlussa(ohjelma_); });
   Luo(ikKysymysForm, KysymysForm_, ikkunat_.KysymysForm, "KysymysForm");
   Luo(ikLukuForm, LukuForm_, ikkunat_.LukuForm, "LukuForm");
   Luo(ikTuloksetForm, TuloksetForm_, ikkunat_.TuloksetForm, "TuloksetForm");
@@ -208,6 +205,11 @@ int AjaOhjelma(TSovellus& sovellus, TOhjelma& ohjelma, TModaalinenNaytto& modaal
           TallennaMuuttuneet(ohjelma.Tila, ohjelma.ListaKansio, virhetuloste);
         });
       });
+  // Before any window, whose creation may fail: a TV result must still find
+  // the TV list that was in the file, or its end would write a default list
+  // over it. No window is on screen yet, so the boxes of a rebuilt list come
+  // first, as they always have.
+  sovellus.Suojattuna([&] { LataaAlussa(ohjelma); });
   TIkkunat ikkunat(modaalinen);
   TOhjelmanIkkunat omistetut(sovellus, ohjelma, ikkunat);
   const int tulos = AjaPaaikkunaa(sovellus, ikkunat);

@@ -44,15 +44,13 @@ using TIkkunaJoukko = unsigned;
 // KysymysForm, LukuForm, TuloksetForm, LaskuLajiForm, AboutBox, KertoTauluForm,
 // AlkeetForm, KertoTaulu, each under the application's guard: a failure in one
 // creation is shown in the error box and the next window is made all the same
-// (the failed one stays missing from the registry). The lists are loaded after
-// LaskuForm, whether or not it could be made. Each window is entered in
+// (the failed one stays missing from the registry). Each window is entered in
 // the registry as soon as it exists, so later creations see the earlier
 // windows. Destroys them in the reverse order, taking each out of the registry
-// first.
+// first. No window's creation changes the program's record.
 //
 // The program makes all ten. A window test makes only the ones it needs, in
-// the same order and in the same way; the lists are loaded in LaskuForm's
-// step, so a set without LaskuForm leaves them as they are.
+// the same order and in the same way.
 class TOhjelmanIkkunat {
  public:
   TOhjelmanIkkunat(TSovellus& sovellus, TOhjelma& ohjelma, TIkkunat& ikkunat,
@@ -85,7 +83,7 @@ class TOhjelmanIkkunat {
 };
 
 // The program's start and end of the best lists: both loaded (a missing one
-// rebuilt, with its message) right after the IM settings window is made, and
+// rebuilt, with its message) before any window is made, and
 // the changed ones written and released at the end (a failed write tells its
 // message, through the program's dialogs or the ones given).
 void LataaAlussa(TOhjelma& ohjelma);

@@ -14,6 +14,11 @@ void OletusNumeroita(TSarjanAsetukset& asetukset) {
     for (int k = 1; k <= Operandeja; ++k) asetukset.Numeroita[laji][k] = Oletus[laji][k];
 }
 
+THarjoitusTila::THarjoitusTila() {
+  OletusNumeroita(*this);
+  LaskuLaji = llYhteen;
+}
+
 void NollaaKello(TSarjanAsetukset& asetukset) {
   asetukset.KelloKaytossa = false;
 }

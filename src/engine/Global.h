@@ -100,8 +100,14 @@ struct TSarjanTila : TKysymysTila {
 };
 
 // The program's record: the settings of the next series, whether a result
-// may be recorded, and the two best lists. One for the whole run.
+// may be recorded, and the two best lists. One for the whole run. It starts
+// from the program's start values, the same at every start: the default
+// digits of each operation, addition, no decimals, minus signs or results
+// below zero, the clock off, no series kind chosen, both lists empty until
+// they are loaded.
 struct THarjoitusTila : TSarjanAsetukset {
+  THarjoitusTila();
+
   bool SarjaAloitettu = false;  // a finished series may be offered to its best list
   bool IMParhaatMuuttunut = false;
   bool TVParhaatMuuttunut = false;

@@ -19,8 +19,6 @@ TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* 
   KytkeSuojattuna(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTauluForm::Sulje);
   ui->JatkaButton->setFocus();
-
-  ohjelma_.Tila.KelloKaytossa = false;
 }
 
 TKertoTauluForm::~TKertoTauluForm() = default;

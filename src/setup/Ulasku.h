@@ -1,7 +1,6 @@
 // The IM-series settings window LaskuForm: the operand settings of each
 // operation, the answer clock, a sample question, and the way on to the
-// task-count dialog. Its creation gives the exercise state its first values;
-// the program loads both best lists right after it.
+// task-count dialog. It shows the settings the program's record starts with.
 #pragma once
 
 #include <QButtonGroup>
@@ -46,6 +45,8 @@ class TLaskuForm : public TLomake {
   void TallennaAsetukset();
   void TallennaAika();
   void NaytaMalli();
+  // The sample drawn and shown; nothing of the program's record changes.
+  void PiirraMalli();
   void NimeaOperandit();
 
   void LajiGroupBoxEnter(QWidget* vanha, QWidget* uusi);

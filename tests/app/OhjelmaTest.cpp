@@ -54,6 +54,7 @@
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
 #include "platform/Sovellus.h"
+#include "platform/SpinKentta.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
 #include "practice/Ukerto.h"
@@ -269,6 +270,33 @@ class TOhjelmaTest : public QObject {
     QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
              QByteArray::fromStdString(ListanTavut(tila.TVParhaat)));
     QVERIFY(ajo.dialogit.modaalisetIkkunat.empty());
+  }
+
+  // The program's record has its start values of its own: the windows' creation
+  // shows them and changes none, whatever they are.
+  void luontiEiMuutaTilaa() {
+    TAjo ajo;
+    THarjoitusTila& tila = ajo.ohjelma.Tila;
+    tila.Sarja = srTV;
+    tila.LaskuLaji = llJako;
+    tila.KelloKaytossa = true;
+    tila.VastausAika = 7;
+    tila.AlleNollan = true;
+    tila.Numeroita[llYhteen][4] = 3;
+    tila.Desimaali[llVahennys][3] = true;
+    tila.Miinus[llJako][1] = true;
+    const TSarjanAsetukset ennen = tila;
+    ajo.LuoIkkunat(sovellus_);
+    QCOMPARE(tila.Sarja, ennen.Sarja);
+    QCOMPARE(tila.LaskuLaji, ennen.LaskuLaji);
+    QCOMPARE(tila.KelloKaytossa, ennen.KelloKaytossa);
+    QCOMPARE(tila.VastausAika, ennen.VastausAika);
+    QCOMPARE(tila.AlleNollan, ennen.AlleNollan);
+    QVERIFY(tila.Numeroita == ennen.Numeroita);
+    QVERIFY(tila.Desimaali == ennen.Desimaali);
+    QVERIFY(tila.Miinus == ennen.Miinus);
+    // The IM window shows the addition row as the record holds it.
+    QCOMPARE(Ohjain<TSpinKentta>(ajo.ikkunat.LaskuForm, "LukuSpinEdit4")->Arvo(), 3);
   }
 
   void kaatuvaLuontiNaytetaanJaKaynnistysJatkuu() {

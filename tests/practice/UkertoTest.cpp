@@ -5,12 +5,12 @@
 #include <QTest>
 #include <memory>
 
+#include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
 #include "Napsautus.h"
 #include "Ohjain.h"
-#include "QtDialogiTallentaja.h"
+#include "OhjelmanAjo.h"
 #include "SkriptattuSatunnainen.h"
-#include "platform/Ikkunat.h"
 #include "platform/SpinKentta.h"
 #include "practice/Ukerto.h"
 #include "practice/Utaulu.h"
@@ -40,41 +40,35 @@ class UkertoTest : public QObject {
   void Avaa();
   void Kirjoita(const char* kentta, const QString& teksti);
 
-  testi::TSkriptattuSatunnainen satunnainen_ = testi::TSkriptattuSatunnainen::Siemenesta(1);
-  testi::TQtDialogiTallentaja dialogit_;
-  std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_{dialogit_};
-  std::unique_ptr<TKysymysForm> kysymys_;
-  std::unique_ptr<TKertoTaulu> taulu_;
-  std::unique_ptr<TKertoTauluForm> ikkuna_;
+  std::unique_ptr<testi::TOhjelmanAjo> ajo_;
+  TOhjelma* ohjelma_ = nullptr;
+  TKysymysForm* kysymys_ = nullptr;
+  TKertoTaulu* taulu_ = nullptr;
+  TKertoTauluForm* ikkuna_ = nullptr;
 };
 
 void UkertoTest::init() {
-  ohjelma_ = std::make_unique<TOhjelma>(satunnainen_, dialogit_, ".");
-  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, ikkunat_);
-  taulu_ = std::make_unique<TKertoTaulu>(*ohjelma_, ikkunat_);
+  ajo_ = std::make_unique<testi::TOhjelmanAjo>(testi::TSkriptattuSatunnainen::Siemenesta(1));
+  ohjelma_ = &ajo_->ohjelma;
+  ajo_->LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(),
+                   ikKysymysForm | ikKertoTauluForm | ikKertoTaulu);
+  kysymys_ = ajo_->ikkunat.KysymysForm;
+  taulu_ = ajo_->ikkunat.KertoTaulu;
+  ikkuna_ = ajo_->ikkunat.KertoTauluForm;
+  // As the main window's TV and then drill commands leave them.
   ohjelma_->Tila.KelloKaytossa = true;
-  ikkuna_ = std::make_unique<TKertoTauluForm>(*ohjelma_, ikkunat_);
-  ikkunat_.KysymysForm = kysymys_.get();
-  ikkunat_.KertoTaulu = taulu_.get();
-  ikkunat_.KertoTauluForm = ikkuna_.get();
-  // As the main window's drill command leaves them.
   ohjelma_->Tila.Sarja = srKerto;
   ohjelma_->Tila.LaskuLaji = llKerto;
 }
 
 void UkertoTest::cleanup() {
-  ikkuna_.reset();
-  taulu_.reset();
-  kysymys_.reset();
-  ikkunat_ = TIkkunat(dialogit_);
-  ohjelma_.reset();
-  testi::EiTarkistamattomia(dialogit_);
+  ajo_.reset();
+  QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
 }
 
 void UkertoTest::Avaa() {
   ikkuna_->Nayta();
-  QVERIFY(QTest::qWaitForWindowActive(ikkuna_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(ikkuna_));
 }
 
 void UkertoTest::Kirjoita(const char* kentta, const QString& teksti) {
@@ -86,7 +80,6 @@ void UkertoTest::Kirjoita(const char* kentta, const QString& teksti) {
 }
 
 void UkertoTest::ensimmainenAvaus() {
-  QVERIFY(!ohjelma_->Tila.KelloKaytossa);
   Avaa();
   QCOMPARE(ikkuna_->windowTitle(), QStringLiteral("Nöpsä 1.7"));
   QCOMPARE(ikkuna_->size(), QSize(381, 166));
@@ -194,5 +187,5 @@ void UkertoTest::sulje() {
   QCOMPARE(Ohjain<TSpinKentta>("LukuSE")->Teksti(), QStringLiteral("17"));
 }
 
-QTEST_MAIN(UkertoTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(UkertoTest)
 #include "UkertoTest.moc"

@@ -115,7 +115,6 @@ void KysymysFormTest::LuoAjo(TIkkunaJoukko ikkunat, std::optional<char> erotin) 
   // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
   satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
   if (erotin) ohjelma_->Lukumuoto.Desimaalierotin = *erotin;
-  OletusNumeroita(ohjelma_->Tila);
   ajo_->LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(), ikkunat);
   kysymys_ = ajo_->ikkunat.KysymysForm;
   luku_ = ajo_->ikkunat.LukuForm;

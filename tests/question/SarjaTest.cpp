@@ -355,7 +355,7 @@ TEST(TehtavanPisteet, FlagsCountOnlyOnOperandsInUse) {
 }
 
 TEST(TehtavanPisteet, ClockWithNoTimeAllowedCountsOneSecond) {
-  THarjoitusTila tila;
+  TSarjanAsetukset tila;
   tila.LaskuLaji = llYhteen;
   tila.Numeroita[llYhteen][1] = 1;
   tila.KelloKaytossa = true;

@@ -68,7 +68,7 @@ class UlajiTest : public QObject {
   void kertolaskusarja() {
     AvaaTVSarjalle();
     Napsauta(Ohjain<QRadioButton>(*laji, "RadioGroup1Item3"));
-    QCOMPARE(Tila().LaskuLaji, llEiValittu);  // the choice alone writes nothing
+    QCOMPARE(Tila().LaskuLaji, llYhteen);  // the choice alone writes nothing
     Paina("JatkaButton");
     QCOMPARE(Tila().LaskuLaji, llKerto);
     QVERIFY(Tila().SarjaAloitettu);

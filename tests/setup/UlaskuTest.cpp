@@ -85,12 +85,6 @@ class UlaskuTest : public QObject {
   void init() {
     ajo = UusiAjo();
     ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
-    // Values a previous run of the window could not have left: the creation
-    // must put every one of them into its first state.
-    Tila().Desimaali[2][3] = true;
-    Tila().Miinus[4][1] = true;
-    Tila().AlleNollan = true;
-    Tila().KelloKaytossa = true;
     ajo->LuoIkkunat(TKirjaavaSovellus::Nykyinen(), ikLaskuForm | ikLukuForm | ikTuloksetForm);
     lasku = ajo->ikkunat.LaskuForm;
     luku = ajo->ikkunat.LukuForm;
