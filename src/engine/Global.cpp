@@ -27,10 +27,14 @@ void NollaaLuvut(TKysymysTila& tila) {
   for (int k = 1; k <= Operandeja; ++k) tila.Luvut[k] = 0;
 }
 
+std::uint16_t TVVastausAika(TLaskuLaji laji) {
+  return laji == llKerto || laji == llJako ? TVAikaKertoJaJako : TVAikaYhteenJaVahennys;
+}
+
 void ValitseTVSarja(TSarjanAsetukset& asetukset) {
   asetukset.Sarja = srTV;
   asetukset.KelloKaytossa = true;
-  asetukset.VastausAika = 10;
+  asetukset.VastausAika = TVAikaYhteenJaVahennys;
 }
 
 void ValitseIMSarja(TSarjanAsetukset& asetukset) {

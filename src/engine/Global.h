@@ -129,11 +129,16 @@ void NollaaKello(TSarjanAsetukset& asetukset);
 // Luvut[1..5] := 0; Luku1 and Luku2 stay.
 void NollaaLuvut(TKysymysTila& tila);
 
+// The TV series' clock: the seconds of a task, by its operation.
+inline constexpr std::uint16_t TVAikaYhteenJaVahennys = 10;
+inline constexpr std::uint16_t TVAikaKertoJaJako = 20;
+std::uint16_t TVVastausAika(TLaskuLaji laji);
+
 // The kind of series and what comes with it, written by the main window's
 // command and again by the set-up window's own start: each set-up window
 // starts the kind it sets up, whatever another window chose in between.
-// The steadily harder series runs on the clock, 10 seconds a task until its
-// start chooses the time by the operation.
+// The steadily harder series runs on the clock, TVAikaYhteenJaVahennys a task
+// until its start chooses the time by the operation.
 void ValitseTVSarja(TSarjanAsetukset& asetukset);
 // The self-defined series: the clock is off until its settings window turns it on.
 void ValitseIMSarja(TSarjanAsetukset& asetukset);

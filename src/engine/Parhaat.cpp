@@ -25,9 +25,6 @@ constexpr TListanKuvaus IMLista{&THarjoitusTila::IMParhaat, &THarjoitusTila::IMP
 constexpr TListanKuvaus TVLista{&THarjoitusTila::TVParhaat, &THarjoitusTila::TVParhaatMuuttunut,
                                 &THarjoitusTila::TVLevylla, TVTiedosto};
 
-constexpr int Merkintoja = 100;
-static_assert(ListanRiveja == 2 * Merkintoja);
-constexpr std::size_t NimikentanPituus = 25;
 constexpr std::string_view OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view OletusPisteet = "0";
 
@@ -63,7 +60,7 @@ std::string Luettuna(const TLista& lista);
 
 void OletusParhaat(THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
   TLista& lista = tila.*kuvaus.Lista;
-  for (int i = 0; i < Merkintoja; ++i) {
+  for (int i = 0; i < ListanMerkintoja; ++i) {
     lista.emplace_back(OletusNimi);
     lista.emplace_back(OletusPisteet);
   }
@@ -117,7 +114,7 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
 // entries count, however long the list is. A score line that is no number
 // raises EMuunnosVirhe.
 int Sija(const TLista& lista, std::int32_t pisteet) {
-  for (int r = 1; r <= Merkintoja; ++r)
+  for (int r = 1; r <= ListanMerkintoja; ++r)
     if (TekstiKokonaisluvuksi(lista[2 * r - 1]) < pisteet) return r;
   return 0;
 }

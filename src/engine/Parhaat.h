@@ -29,8 +29,13 @@ inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
 // and the list goes on at the next line, so no entry after it is lost. A list
 // the program writes has lines of at most 41 bytes; the bound leaves room for
 // the longer lines of an edited file, which are written back as they are read.
-inline constexpr std::size_t ListanRiveja = 200;
+inline constexpr int ListanMerkintoja = 100;
+inline constexpr std::size_t ListanRiveja = 2 * ListanMerkintoja;
 inline constexpr std::size_t RivinSuurinPituus = 4096;
+
+// The name of an entry is exactly this many characters, cut or filled up with
+// spaces, after the tag of its operation.
+inline constexpr std::size_t NimikentanPituus = 25;
 
 // Loads both lists from the folder (the program's own); a file that cannot be
 // opened is rebuilt as the default list and written at once, with a message.

@@ -20,6 +20,8 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   AsetaKehys(keKiinteaPienennys);
   EsitaIkkunana(*this, QStringLiteral("Itse määriteltävät tehtävät"), ilKehys);
   AsetaAsiakaskoko(584, 380);
+  // The points' time factor is counted from the longest time allowed.
+  ui->AikaSpinEdit->setMaximum(IMAikaEnintaan);
 
   numerot_ = {ui->LukuSpinEdit1, ui->LukuSpinEdit2, ui->LukuSpinEdit3, ui->LukuSpinEdit4,
               ui->LukuSpinEdit5};

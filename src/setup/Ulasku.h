@@ -13,6 +13,7 @@
 #include "platform/Ruudunlukija.h"
 #include "platform/SpinKentta.h"
 #include "platform/Vihjeet.h"
+#include "question/Sarja.h"
 #include "setup/Asetukset.h"
 
 namespace Ui {

@@ -338,22 +338,23 @@ class TOhjelmaTest : public QObject {
     QTest::addColumn<int>("aika");
 
     // The state after start-up: no series kind, addition, no clock, no time.
+    const int tv = TVAikaYhteenJaVahennys;
     QTest::addRow("TV-painike") << QStringList{"TVTButton"} << "LaskuLajiForm" << 1 << 1 << true
-                                << 10;
+                                << tv;
     QTest::addRow("TV-valikko") << QStringList{"MILaskeTVLaskut"} << "LaskuLajiForm" << 1 << 1
-                                << true << 10;
+                                << true << tv;
     QTest::addRow("TV sitten kertotaulu")
-        << QStringList{"TVTButton", "KertoTauluButton"} << "KertoTauluForm" << 3 << 3 << true << 10;
+        << QStringList{"TVTButton", "KertoTauluButton"} << "KertoTauluForm" << 3 << 3 << true << tv;
     QTest::addRow("TV sitten kertotaulu valikosta")
         << QStringList{"MILaskeTVLaskut", "MIKTHarjoitukset"} << "KertoTauluForm" << 3 << 3 << true
-        << 10;
+        << tv;
     QTest::addRow("TV sitten IM") << QStringList{"TVTButton", "IMTButton"} << "LaskuForm" << 2 << 1
-                                  << false << 10;
+                                  << false << tv;
     QTest::addRow("TV sitten IM valikosta") << QStringList{"MILaskeTVLaskut", "MILaskeIMLaskut"}
-                                            << "LaskuForm" << 2 << 1 << false << 10;
+                                            << "LaskuForm" << 2 << 1 << false << tv;
     QTest::addRow("alkeet") << QStringList{"AlkeetButton"} << "AlkeetForm" << 0 << 1 << false << 0;
     QTest::addRow("TV sitten alkeet valikosta")
-        << QStringList{"TVTButton", "MIAHarjoitukset"} << "AlkeetForm" << 1 << 1 << true << 10;
+        << QStringList{"TVTButton", "MIAHarjoitukset"} << "AlkeetForm" << 1 << 1 << true << tv;
   }
 
   void komennot() {

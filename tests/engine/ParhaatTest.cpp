@@ -24,7 +24,7 @@ using namespace testi;
 // the given scores first, then 0.
 TLista ListaPisteista(const std::vector<std::string>& pisteet) {
   TLista lista;
-  for (int r = 1; r <= 100; ++r) {
+  for (int r = 1; r <= ListanMerkintoja; ++r) {
     lista.push_back("Pelaaja " + std::to_string(r));
     lista.push_back(r <= static_cast<int>(pisteet.size()) ? pisteet[r - 1] : "0");
   }
@@ -32,7 +32,7 @@ TLista ListaPisteista(const std::vector<std::string>& pisteet) {
 }
 
 std::string Kentaksi(const std::string& nimi) {
-  return nimi + std::string(25 - nimi.size(), ' ');
+  return nimi + std::string(NimikentanPituus - nimi.size(), ' ');
 }
 
 class Parhaat : public ::testing::Test {
@@ -356,7 +356,7 @@ TEST_F(Parhaat, ARefusedNameChangesNothing) {
 struct TNimiTapaus {
   const char* nimi;
   std::string annettu;
-  std::string kentta;  // the 25 characters stored
+  std::string kentta;  // the NimikentanPituus characters stored
 };
 
 void PrintTo(const TNimiTapaus& tapaus, std::ostream* virta) {
@@ -365,9 +365,9 @@ void PrintTo(const TNimiTapaus& tapaus, std::ostream* virta) {
 
 class NameField : public Parhaat, public ::testing::WithParamInterface<TNimiTapaus> {};
 
-TEST_P(NameField, IsExactly25CharactersAndOfferedAgain) {
+TEST_P(NameField, IsExactlyItsFieldAndOfferedAgain) {
   const TNimiTapaus& tapaus = GetParam();
-  ASSERT_EQ(tapaus.kentta.size(), 25u);
+  ASSERT_EQ(tapaus.kentta.size(), NimikentanPituus);
   tila.IMParhaat = OletusLista();
   Lopeta(1);
   dialogit.vastaukset = {tapaus.annettu, "Toinen"};
@@ -382,23 +382,23 @@ TEST_P(NameField, IsExactly25CharactersAndOfferedAgain) {
   // The file still holds one line per line of the list.
   TallennaParhaat(tila, kansio.Polku(), dialogit);
   const TLista luettu = JaaRiveiksi(LueTavut(A()));
-  ASSERT_EQ(luettu.size(), 200u);
+  ASSERT_EQ(luettu.size(), ListanRiveja);
   EXPECT_EQ(luettu[2], "(+) " + tapaus.kentta);
 }
 
 const std::string Aakkoset = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";  // 40 characters
+const std::string Kentta = Aakkoset.substr(0, NimikentanPituus);
 
 INSTANTIATE_TEST_SUITE_P(
     Parhaat, NameField,
     ::testing::Values(
-        TNimiTapaus{"Forty", Aakkoset, Aakkoset.substr(0, 25)},
-        TNimiTapaus{"Empty", "", std::string(25, ' ')},
-        TNimiTapaus{"Short", "Liisa", Kentaksi("Liisa")},
-        TNimiTapaus{"TwentyFive", Aakkoset.substr(0, 25), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentySix", Aakkoset.substr(0, 26), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentySeven", Aakkoset.substr(0, 27), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentyEight", Aakkoset.substr(0, 28), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentyNine", Aakkoset.substr(0, 29), Aakkoset.substr(0, 25)},
+        TNimiTapaus{"Forty", Aakkoset, Kentta},
+        TNimiTapaus{"Empty", "", std::string(NimikentanPituus, ' ')},
+        TNimiTapaus{"Short", "Liisa", Kentaksi("Liisa")}, TNimiTapaus{"TheField", Kentta, Kentta},
+        TNimiTapaus{"OneOver", Aakkoset.substr(0, NimikentanPituus + 1), Kentta},
+        TNimiTapaus{"TwoOver", Aakkoset.substr(0, NimikentanPituus + 2), Kentta},
+        TNimiTapaus{"ThreeOver", Aakkoset.substr(0, NimikentanPituus + 3), Kentta},
+        TNimiTapaus{"FourOver", Aakkoset.substr(0, NimikentanPituus + 4), Kentta},
         TNimiTapaus{"TrailingSpacesKept", "Ville   ", Kentaksi("Ville")},
         TNimiTapaus{"Windows1252Kept", "J\xE4rvinen \xC5sa", Kentaksi("J\xE4rvinen \xC5sa")},
         TNimiTapaus{"ControlCharactersBecomeSpaces", std::string("Matti\tM\r\n\0x\x7F\x1F", 13),

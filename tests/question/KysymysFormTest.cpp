@@ -244,7 +244,7 @@ void KysymysFormTest::startShowsTheFirstQuestion() {
   QCOMPARE(Teksti("OikeinLabel"), QString());
   QCOMPARE(Teksti("PisteetLabel"), QString("0"));
   QCOMPARE(Teksti("VanhaKysymysLabel"), QString("Paljonko on..."));
-  QCOMPARE(K<QProgressBar>("VastausGauge")->maximum(), 20);
+  QCOMPARE(K<QProgressBar>("VastausGauge")->maximum(), TVAikaKertoJaJako);
   QCOMPARE(K<QProgressBar>("VastausGauge")->text(), QString("0%"));
   QCOMPARE(QApplication::focusWidget(), K<QLineEdit>("VastausEdit"));
   QVERIFY(K<QTimer>("Kello")->isActive());

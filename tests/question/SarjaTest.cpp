@@ -148,8 +148,10 @@ TEST_P(TVAikaTest, TVSeriesSetsItsOwnClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lajit, TVAikaTest,
-                         ::testing::Values(TTVAika{llYhteen, 10}, TTVAika{llVahennys, 10},
-                                           TTVAika{llKerto, 20}, TTVAika{llJako, 20}));
+                         ::testing::Values(TTVAika{llYhteen, TVAikaYhteenJaVahennys},
+                                           TTVAika{llVahennys, TVAikaYhteenJaVahennys},
+                                           TTVAika{llKerto, TVAikaKertoJaJako},
+                                           TTVAika{llJako, TVAikaKertoJaJako}));
 
 struct TKelvoton {
   friend void PrintTo(const TKelvoton& t, std::ostream* os) { *os << t.nimi; }
@@ -360,7 +362,7 @@ TEST(TehtavanPisteet, ClockWithNoTimeAllowedCountsOneSecond) {
   tila.Numeroita[llYhteen][1] = 1;
   tila.KelloKaytossa = true;
   tila.VastausAika = 0;
-  EXPECT_EQ(TehtavanPisteet(tila), 300);
+  EXPECT_EQ(TehtavanPisteet(tila), IMAikaEnintaan);
   EXPECT_EQ(tila.VastausAika, 1);
 }
 
@@ -409,7 +411,8 @@ TEST_F(SarjaTest, BrokenListFailsAfterTheSeriesHasEnded) {
   Vastaa("0");
   const TNaytettava n = kulku.TarkistaVastaus("1");
   EXPECT_EQ(n.SeuraavaPainike, "&Uudelleen");
-  EXPECT_EQ(n.MittarinEdistys, 10);  // the end is all on screen before the recording
+  // The end is all on screen before the recording.
+  EXPECT_EQ(n.MittarinEdistys, TVAikaYhteenJaVahennys);
   ASSERT_TRUE(n.Kirjattava.has_value());
   EXPECT_THROW(KirjaaTulos(tila, *n.Kirjattava, dialogit), EMuunnosVirhe);
   EXPECT_TRUE(kulku.SarjaValmis());
@@ -421,13 +424,13 @@ TEST_F(SarjaTest, BrokenListFailsAfterTheSeriesHasEnded) {
 
 TEST_F(SarjaTest, ClockRunsOutAndChecksTheTask) {
   AloitaTV();
-  for (int s = 1; s < 10; ++s) {
+  for (int s = 1; s < TVAikaYhteenJaVahennys; ++s) {
     const TNaytettava n = kulku.KelloTimer();
     EXPECT_EQ(n.MittarinEdistys, s);
     EXPECT_FALSE(n.Tarkista);
   }
   const TNaytettava n = kulku.KelloTimer();
-  EXPECT_EQ(n.MittarinEdistys, 10);
+  EXPECT_EQ(n.MittarinEdistys, TVAikaYhteenJaVahennys);
   EXPECT_TRUE(n.Tarkista);
   // The window then checks what the box holds; the next task starts from 0.
   EXPECT_EQ(Vastaa("0").MittarinEdistys, 0);
@@ -437,14 +440,14 @@ TEST_F(SarjaTest, ClockRunsOutAndChecksTheTask) {
 TEST_F(SarjaTest, TicksAfterTheEndOnlyFillTheGauge) {
   OletusTVParhaat(tila);
   AloitaTV(llKerto);
-  EXPECT_EQ(Vastaa("5").MittarinEdistys, 20);  // ended: the gauge is full
-  EXPECT_EQ(Sarja().KuluneetSekunnit, 20);
+  EXPECT_EQ(Vastaa("5").MittarinEdistys, TVAikaKertoJaJako);  // ended: the gauge is full
+  EXPECT_EQ(Sarja().KuluneetSekunnit, TVAikaKertoJaJako);
   for (int i = 0; i < 3; ++i) {
     const TNaytettava n = kulku.KelloTimer();
-    EXPECT_EQ(n.MittarinEdistys, 20);
+    EXPECT_EQ(n.MittarinEdistys, TVAikaKertoJaJako);
     EXPECT_FALSE(n.Tarkista);
   }
-  EXPECT_EQ(Sarja().KuluneetSekunnit, 20);
+  EXPECT_EQ(Sarja().KuluneetSekunnit, TVAikaKertoJaJako);
 }
 
 TEST_F(SarjaTest, ClockOffTicksChangeNothing) {

@@ -95,7 +95,7 @@ class OmaSarjaTest : public QObject {
     QCOMPARE(Sarja().Sarja, srTV);
     QCOMPARE(Sarja().LaskuLaji, llYhteen);
     QVERIFY(Sarja().KelloKaytossa);
-    QCOMPARE(Sarja().VastausAika, 10);
+    QCOMPARE(Sarja().VastausAika, TVAikaYhteenJaVahennys);
     QCOMPARE(Sarja().KysymysTeksti, std::string("1. Paljonko on 0 + 0 ?"));
     // 0 right, then a wrong answer ends it with one point, on the TV list.
     Vastaa("0");

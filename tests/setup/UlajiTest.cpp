@@ -31,7 +31,7 @@ class UlajiTest : public QObject {
   void AvaaTVSarjalle() {
     Tila().Sarja = srTV;
     Tila().KelloKaytossa = true;
-    Tila().VastausAika = 10;
+    Tila().VastausAika = TVAikaYhteenJaVahennys;
     laji->Nayta();
   }
 
@@ -75,8 +75,8 @@ class UlajiTest : public QObject {
     QCOMPARE(Tila().Sarja, srTV);
     QVERIFY(kysymys->isVisible());
     QVERIFY(laji->isVisible());
-    // A TV multiplication gives 20 seconds; its first task is 1 * 1.
-    QCOMPARE(kysymys->SarjanTila().VastausAika, 20);
+    // A TV multiplication gives its longer time; its first task is 1 * 1.
+    QCOMPARE(kysymys->SarjanTila().VastausAika, TVAikaKertoJaJako);
     QCOMPARE(kysymys->SarjanTila().TehtavanNumero, 1);
     QCOMPARE(kysymys->SarjanTila().KysymysTeksti, std::string("1. Paljonko on 1 * 1 ?"));
   }

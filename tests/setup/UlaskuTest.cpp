@@ -261,10 +261,11 @@ class UlaskuTest : public QObject {
     NaytaAktiivisena();
     Napsauta(Ohjain<QCheckBox>(*lasku, "AikaCheckBox"));
     QCOMPARE(Tila().VastausAika, 30);
-    Kirjoita(Ohjain<TSpinKentta>(*lasku, "AikaSpinEdit"), "300");
+    // The longest time allowed; one more reads as it.
+    Kirjoita(Ohjain<TSpinKentta>(*lasku, "AikaSpinEdit"), QString::number(IMAikaEnintaan + 1));
     QCOMPARE(Tila().VastausAika, 30);
     Napsauta(Ohjain<QPushButton>(*lasku, "JatkaButton"));
-    QCOMPARE(Tila().VastausAika, 300);
+    QCOMPARE(Tila().VastausAika, IMAikaEnintaan);
     QVERIFY(Tila().KelloKaytossa);
     QVERIFY(luku->isVisible());
     QVERIFY(lasku->isVisible());

@@ -223,7 +223,7 @@ const std::string Sijaviesti = "Pistemäärällä ";
 // The largest mean an IM series can reach: digits 5 in all five operands of a
 // multiplication (stored unchecked when the focus enters the operation group),
 // both bonuses on every operand, the shortest time and the largest task count.
-constexpr std::int32_t SuurimmatPisteet = (25 * 25 + 5 * 10) * 300 + 255;
+constexpr std::int32_t SuurimmatPisteet = (25 * 25 + MerkinLisapisteet * 10) * IMAikaEnintaan + 255;
 
 class TKestoajo final : public TDialogit, public TModaalinenNaytto {
  public:
@@ -1313,7 +1313,7 @@ void TKestoajo::TarkistaTila() {
       vaadi(t.Numeroita[laji][k] <= 5, "Numeroita[" + std::to_string(laji) + "][" +
                                            std::to_string(k) + "] " +
                                            std::to_string(t.Numeroita[laji][k]));
-  vaadi(t.VastausAika <= 300, "VastausAika " + std::to_string(t.VastausAika));
+  vaadi(t.VastausAika <= IMAikaEnintaan, "VastausAika " + std::to_string(t.VastausAika));
   vaadi(t.HarjoiteltavaTaulu <= 10, "HarjoiteltavaTaulu " + std::to_string(t.HarjoiteltavaTaulu));
   vaadi(t.KerrottavanMaksimi <= 100, "KerrottavanMaksimi " + std::to_string(t.KerrottavanMaksimi));
   // The drill's start sets both from fields whose minimum is 1.
@@ -1325,7 +1325,7 @@ void TKestoajo::TarkistaTila() {
     // A TV series ends at the latest when its count passes 255 and wraps to 0.
     vaadi(s.TehtavanNumero >= 0 && s.TehtavanNumero <= 256,
           "TehtavanNumero " + std::to_string(s.TehtavanNumero));
-    vaadi(s.KuluneetSekunnit >= 0 && s.KuluneetSekunnit <= 300,
+    vaadi(s.KuluneetSekunnit >= 0 && s.KuluneetSekunnit <= IMAikaEnintaan,
           "KuluneetSekunnit " + std::to_string(s.KuluneetSekunnit));
     for (const std::string* teksti :
          {&s.YhteenTeksti, &s.VahennysTeksti, &s.KertoTeksti, &s.JakoTeksti})
