@@ -11,7 +11,7 @@
 
 #include "IkkunaTestiApu.h"
 #include "SarjanVastaus.h"
-#include "app/Kaynnistys.h"
+#include "app/Lopetus.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 #include "question/Ukysymys.h"

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "IkkunaTestiApu.h"
-#include "app/Kaynnistys.h"
+#include "app/OhjelmanIkkunat.h"
 #include "engine/Numerot.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"

@@ -10,6 +10,7 @@
 
 #include "IkkunaTestiApu.h"
 #include "app/Kaynnistys.h"
+#include "app/Lopetus.h"
 #include "engine/Parhaat.h"
 #include "setup/Uparhaat.h"
 

@@ -15,6 +15,7 @@
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
+#include "app/OhjelmanIkkunat.h"
 #include "engine/Ohjelma.h"
 #include "platform/Ikkunat.h"
 
