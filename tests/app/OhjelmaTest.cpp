@@ -45,6 +45,7 @@
 #include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "Tavut.h"
+#include "Vahti.h"
 #include "app/Kaynnistys.h"
 #include "app/Paaikkuna.h"
 #include "app/Saavutettavuus.h"
@@ -96,21 +97,9 @@ void Kirjoita(const QString& polku, const QByteArray& tavut) {
 
 // Ends the program's event loop with 99 when it still runs after 20 s, so
 // that a program that does not end fails its test instead of hanging it.
-class TVahti {
+class TLoppuvahti : public testi::TVahti {
  public:
-  TVahti() {
-    ajastin_.setSingleShot(true);
-    QObject::connect(&ajastin_, &QTimer::timeout, [this] {
-      laukesi = true;
-      QCoreApplication::exit(99);
-    });
-    ajastin_.start(20000);
-  }
-
-  bool laukesi = false;
-
- private:
-  QTimer ajastin_;
+  TLoppuvahti() : TVahti(LopetaSilmukka(99)) { Aseta(std::chrono::seconds(20)); }
 };
 
 template <class T>
@@ -794,10 +783,10 @@ class TOhjelmaTest : public QObject {
       else
         Komenna(paaikkuna, tapa);
     });
-    TVahti vahti;
+    TLoppuvahti vahti;
 
     const int tulos = AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit);
-    QVERIFY2(!vahti.laukesi, "closing the main window did not end the program");
+    QVERIFY2(!vahti.Laukesi(), "closing the main window did not end the program");
     QCOMPARE(tulos, 0);
     QCOMPARE(nakyvatLopussa, (QStringList{"KysymysForm", "LaskuForm", "TuloksetForm"}));
     for (const std::string nimi : IkkunoidenNimet) QVERIFY2(!Ikkuna(nimi.c_str()), nimi.c_str());
@@ -826,9 +815,9 @@ class TOhjelmaTest : public QObject {
       QDir(ajo.kansio.path()).mkpath(QStringLiteral("LaskuA.dat/sisalla"));
       Ikkuna("MainForm")->close();
     });
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
-    QVERIFY2(!vahti.laukesi, "the program did not end");
+    QVERIFY2(!vahti.Laukesi(), "the program did not end");
     QCOMPARE(ajo.dialogit.OtaViestit(),
              (std::vector<std::string>{KadonnutA, KadonnutB, testi::TallennusA}));
     QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
@@ -849,9 +838,9 @@ class TOhjelmaTest : public QObject {
       QEventLoop silmukka;
       silmukka.exec(QEventLoop::DialogExec);
     };
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
-    QVERIFY2(!vahti.laukesi, "the signal did not end the About box's loop");
+    QVERIFY2(!vahti.Laukesi(), "the signal did not end the About box's loop");
     QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
   }
@@ -885,9 +874,9 @@ class TOhjelmaTest : public QObject {
       QEventLoop silmukka;
       silmukka.exec(QEventLoop::DialogExec);
     };
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
-    QVERIFY2(!vahti.laukesi, "the session manager's quit did not end the program");
+    QVERIFY2(!vahti.Laukesi(), "the session manager's quit did not end the program");
     QVERIFY2(jatkui, "saving the session ended the program");
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
     QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
@@ -918,10 +907,10 @@ class TOhjelmaTest : public QObject {
       jatkui = true;
       Ikkuna("MainForm")->close();
     });
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, toinen.ohjelma, toinen.dialogit), 0);
     QVERIFY(jatkui);
-    QVERIFY(!vahti.laukesi);
+    QVERIFY(!vahti.Laukesi());
     QCOMPARE(toinen.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
 #endif
   }

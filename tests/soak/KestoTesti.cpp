@@ -31,18 +31,15 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "KirjaavaSovellus.h"
@@ -52,6 +49,7 @@
 #include "OhjelmanAjo.h"
 #include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
+#include "Vahti.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -76,61 +74,18 @@ constexpr unsigned VahdinSekunnit = 5;
 constexpr int MuistettujaToimintoja = 12;
 
 // ---------------------------------------------------------------------------
-// The watchdog. A hung action never comes back to the run, so a thread of the
-// watchdog's own prints what was being done, from a text set before each
-// action, and ends the run.
+// The watchdog. A hung action never comes back to the run, so the watchdog's
+// own thread prints what was being done, from a text set before each action,
+// and ends the run.
 
-class TVahti {
- public:
-  TVahti() : saie_([this] { Vartioi(); }) {}
-  ~TVahti() {
-    {
-      std::lock_guard lukko(mutex_);
-      loppu_ = true;
-    }
-    muutos_.notify_one();
-    saie_.join();
-  }
+void Jumittui(const std::string& teksti) {
+  std::fprintf(stderr, "\nKestotesti: HANG, an action took more than %u s:\n%s", VahdinSekunnit,
+               teksti.c_str());
+  std::fflush(stderr);
+  std::_Exit(3);
+}
 
-  // Fires after `sekunnit` with `teksti`, unless set again or stopped first.
-  void Aseta(unsigned sekunnit, std::string teksti) {
-    {
-      std::lock_guard lukko(mutex_);
-      raja_ = std::chrono::steady_clock::now() + std::chrono::seconds(sekunnit);
-      teksti_ = std::move(teksti);
-    }
-    muutos_.notify_one();
-  }
-  void Pysayta() {
-    std::lock_guard lukko(mutex_);
-    raja_.reset();
-  }
-
- private:
-  void Vartioi() {
-    std::unique_lock lukko(mutex_);
-    while (!loppu_) {
-      if (!raja_) {
-        muutos_.wait(lukko);
-      } else if (muutos_.wait_until(lukko, *raja_) == std::cv_status::timeout && raja_ &&
-                 std::chrono::steady_clock::now() >= *raja_) {
-        std::fprintf(stderr, "\nKestotesti: HANG, an action took more than %u s:\n%s",
-                     VahdinSekunnit, teksti_.c_str());
-        std::fflush(stderr);
-        std::_Exit(3);
-      }
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable muutos_;
-  std::optional<std::chrono::steady_clock::time_point> raja_;
-  std::string teksti_;
-  bool loppu_ = false;
-  std::thread saie_;
-};
-
-TVahti* Vahti = nullptr;
+testi::TVahti* Vahti = nullptr;
 
 // ---------------------------------------------------------------------------
 
@@ -525,11 +480,12 @@ int TKestoajo::Aja() {
       }
     }
     Paata();
-    Vahti->Aseta(60,
+    Vahti->Aseta(std::chrono::seconds(60),
                  "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
   });
   // The end too must come back: destroying the windows writes the lists.
-  Vahti->Aseta(60, "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
+  Vahti->Aseta(std::chrono::seconds(60),
+               "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
   const int tulos = AjaOhjelma(sovellus_, ajo_.ohjelma, *this);
   Vahti->Pysayta();
   const qint64 ms = kesto.elapsed();
@@ -765,7 +721,8 @@ void TKestoajo::Tee(const std::string& kuvaus, const std::function<void()>& teko
   if (viimeiset_.size() > MuistettujaToimintoja) viimeiset_.pop_front();
   QElapsedTimer aika;
   aika.start();
-  Vahti->Aseta(VahdinSekunnit + 1, "  action " + rivi + "\n" + Toisto(tehty_));
+  Vahti->Aseta(std::chrono::seconds(VahdinSekunnit + 1),
+               "  action " + rivi + "\n" + Toisto(tehty_));
   try {
     teko();
     QCoreApplication::processEvents();
@@ -1401,7 +1358,7 @@ void TKestoajo::Tarkista() {
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(nopsa::Viestinkasittelija);
-  nopsa::TVahti vahti;
+  nopsa::testi::TVahti vahti(nopsa::Jumittui);
   nopsa::Vahti = &vahti;
   nopsa::testi::TKirjaavaSovellus sovellus(argc, argv);
   const auto kaannokset = nopsa::ValmisteleSovellus(sovellus);
