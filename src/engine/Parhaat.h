@@ -65,7 +65,9 @@ void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansi
                         std::chrono::milliseconds lukonOdotus = ListanLukonOdotus,
                         const TKello& kello = TKello::Jarjestelman());
 
-// Append the 100 default entries and set the list's changed flag.
+// Append the default entries and set the list's changed flag: a list rebuilt
+// as the program rebuilds one, for the tests and the benchmarks that start
+// from it without a file.
 void OletusIMParhaat(THarjoitusTila& tila);
 void OletusTVParhaat(THarjoitusTila& tila);
 
@@ -105,7 +107,9 @@ std::string_view SolunOsa(std::string_view rivi);
 // for a value that no window sets.
 std::string_view LajinMerkki(TLaskuLaji laji);
 
-// The list files one step at a time, for tests and the file fuzz target.
+// The list files one step at a time. The program reads and writes through
+// the steps above; these stay public for the tests and the file fuzz target,
+// which feed them bytes that no run of the program would make.
 
 // Splits a file's bytes into lines at CR LF, a lone CR and a lone LF. A byte 0
 // ends the text; a last line without a line end is still a line; no bytes give

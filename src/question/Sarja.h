@@ -122,8 +122,7 @@ class TSarjanKulku {
   // operation has a decimal operand, otherwise whole numbers.
   std::string NaytaVastaus() const;
 
-  // The running series. Tests place a known question in it.
-  TSarjanTila& SarjanTila() { return sarja_; }
+  // The running series.
   const TSarjanTila& SarjanTila() const { return sarja_; }
 
   bool SarjaValmis() const { return sarjaValmis_; }

@@ -125,12 +125,6 @@ void TTuloksetForm::Tayta() {
   }
 }
 
-QString TTuloksetForm::Solu(int r, int c) const {
-  const QTableWidget& grid = *ui->StringGrid1;
-  const QTableWidgetItem* solu = r == 0 ? grid.horizontalHeaderItem(c) : grid.item(r - 1, c);
-  return solu ? solu->text() : QString();
-}
-
 void TTuloksetForm::OKBtnClick() {
   Sulje();
 }

@@ -2,7 +2,6 @@
 // list, the one of the set-up window that asks for it.
 #pragma once
 
-#include <QString>
 #include <memory>
 
 #include "platform/Lomake.h"
@@ -23,10 +22,6 @@ class TTuloksetForm : public TLomake {
   // Shows the list of the series kind, also when the window is already
   // visible with the other list.
   void NaytaLista(TSarja sarja);
-
-  // The text of the grid's cell at row r (0 the header row, 1 ... 100 the
-  // entries) and column c (0 the rank, 1 the name, 2 the score).
-  QString Solu(int r, int c) const;
 
  protected:
   void FormShow() override;

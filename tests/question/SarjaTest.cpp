@@ -103,10 +103,12 @@ TEST_F(SarjaTest, StartShowsAFreshSeries) {
   tila.TehtavienMaara = 5;
   tila.VastausAika = 30;
   tila.KelloKaytossa = true;
-  // What a series before left.
-  kulku.SarjanTila().Vastaus = 12;
-  kulku.SarjanTila().Pisteet = 40;
+  // What a series before left: a point, a larger step and an answer stepped up.
+  kulku.AloitaSarja(tila);
+  kulku.TarkistaVastaus("0");
+  ASSERT_GT(Sarja().Pisteet, 0);
   kulku.ValitseAskel(3);
+  kulku.NostaVastausta();
   const TNaytettava n = kulku.AloitaSarja(tila);
   EXPECT_EQ(n.SeuraavaPainike, "&Seuraava");
   EXPECT_EQ(n.Vastaus, "0");
@@ -167,7 +169,7 @@ class KelvotonTest : public SarjaTest, public ::testing::WithParamInterface<TKel
 
 TEST_P(KelvotonTest, TextThatIsNoNumberCountsAsZero) {
   AloitaTV();  // 0 + 0: the answer 0 is right
-  kulku.SarjanTila().Vastaus = 7;
+  kulku.NostaVastausta();
   const TNaytettava n = Vastaa(GetParam().teksti);
   EXPECT_EQ(n.Vastaus, "0");
   EXPECT_EQ(Sarja().Vastaus, 0);
@@ -183,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Tekstit, KelvotonTest,
                          [](const auto& tapaus) { return std::string(tapaus.param.nimi); });
 
 TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
-  AloitaIM({2, 2, 0, 0, 0});
-  kulku.SarjanTila().Luvut[1] = 3;  // the question is now 3 + 0
+  satunnainen.Lisaa({3, 0});
+  AloitaIM({2, 2, 0, 0, 0});  // 3 + 0
   const TNaytettava n = Vastaa("abc");
   EXPECT_EQ(n.Merkinta, (TMerkinta{"Väärin", mvVaarin}));
   EXPECT_EQ(n.Edellinen->OikeaVastaus, "3");
@@ -192,24 +194,26 @@ TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
 }
 
 TEST_F(PilkkuSarjaTest, CommaLocaleTakesCommaAndKeepsTypedTextOnScreen) {
-  AloitaTV();
-  kulku.SarjanTila().Luku1 = 2.5L;  // the question is now 2.5 + 0
+  // An IM addition whose first operand has a tenth: 2 and 5 tenths, plus 0.
+  tila.Desimaali[llYhteen][1] = true;
+  satunnainen.Lisaa({2, 4, 0});
+  AloitaIM({1, 1, 0, 0, 0});
   const TNaytettava n = Vastaa("2,5");
   EXPECT_EQ(n.Merkinta->Teksti, "Oikein");
   EXPECT_FALSE(n.Vastaus.has_value());  // the box keeps what the user typed
 }
 
 TEST_F(PilkkuSarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
+  // A TV series shows whole numbers: 0 + 0 is 0, and 12,4 is shown as 12.
   AloitaTV();
-  kulku.SarjanTila().Luku1 = 12;
   const std::string rivi = Sarja().KysymysTeksti;
   TNaytettava n = Vastaa("12,4");
-  EXPECT_EQ(n.Edellinen, (TEdellinen{rivi, "12", "12"}));
+  EXPECT_EQ(n.Edellinen, (TEdellinen{rivi, "0", "12"}));
 
-  // An IM addition with a decimal operand shows tenths.
+  // An IM addition with a decimal operand shows tenths: 3 and 5 tenths, plus 0.
   tila.Desimaali[llYhteen][1] = true;
+  satunnainen.Lisaa({3, 4, 0});
   AloitaIM({1, 1, 0, 0, 0});
-  kulku.SarjanTila().Luvut[1] = 3.5L;
   n = Vastaa("12,4");
   EXPECT_EQ(n.Edellinen->OikeaVastaus, "3,5");
   EXPECT_EQ(n.Edellinen->Vastaus, "12,4");

@@ -157,7 +157,7 @@ class UlajiTest : public QObject {
     QVERIFY(tulokset->isVisible());
     QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
              QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (*) Eka"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (*) Eka"));
   }
 };
 

@@ -85,26 +85,26 @@ class UparhaatTest : public QObject {
     QFETCH(QString, ensimmainen);
     tulokset->NaytaLista(static_cast<TSarja>(sarja));
     QCOMPARE(Otsikko(), otsikko);
-    QCOMPARE(tulokset->Solu(1, 1), ensimmainen);
+    QCOMPARE(Solu(*tulokset, 1, 1), ensimmainen);
   }
 
   void solut() {
     tulokset->NaytaLista(srIM);
-    QCOMPARE(tulokset->Solu(0, 0), QStringLiteral(" "));
-    QCOMPARE(tulokset->Solu(0, 1), QStringLiteral("Nimi:"));
-    QCOMPARE(tulokset->Solu(0, 2), QStringLiteral("Pisteet:"));
-    QCOMPARE(tulokset->Solu(1, 0), QStringLiteral(" 1"));
-    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" 42"));
-    QCOMPARE(tulokset->Solu(100, 0), QStringLiteral(" 100"));
-    QCOMPARE(tulokset->Solu(100, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
-    QCOMPARE(tulokset->Solu(100, 2), QStringLiteral(" 0"));
+    QCOMPARE(Solu(*tulokset, 0, 0), QStringLiteral(" "));
+    QCOMPARE(Solu(*tulokset, 0, 1), QStringLiteral("Nimi:"));
+    QCOMPARE(Solu(*tulokset, 0, 2), QStringLiteral("Pisteet:"));
+    QCOMPARE(Solu(*tulokset, 1, 0), QStringLiteral(" 1"));
+    QCOMPARE(Solu(*tulokset, 1, 2), QStringLiteral(" 42"));
+    QCOMPARE(Solu(*tulokset, 100, 0), QStringLiteral(" 100"));
+    QCOMPARE(Solu(*tulokset, 100, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+    QCOMPARE(Solu(*tulokset, 100, 2), QStringLiteral(" 0"));
     // Nothing in the grid can be edited.
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     grid->setCurrentCell(0, 1);
     QTest::keyClick(grid, Qt::Key_F2);
     QTest::keyClicks(grid, "x");
     QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) IM-voittaja"));
   }
 
   // A name of 25 wide letters fills its cell from the start and is cut at the
@@ -169,8 +169,8 @@ class UparhaatTest : public QObject {
     QVERIFY(Tila().IMParhaatMuuttunut);
     QVERIFY(!Tila().TVParhaatMuuttunut);
     QVERIFY(ajo->dialogit.viestit.empty());
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
-    QCOMPARE(tulokset->Solu(6, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) IM-voittaja"));
+    QCOMPARE(Solu(*tulokset, 6, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
   }
 
   // A line of a foreign file may be megabytes long: its cell gets the
@@ -180,8 +180,8 @@ class UparhaatTest : public QObject {
     Tila().IMParhaat[1] = std::string(1'000'000, '9');
     tulokset->NaytaLista(srIM);
     QApplication::processEvents();
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" ") + QString(SolunMerkkeja, 'x'));
-    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" ") + QString(SolunMerkkeja, '9'));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" ") + QString(SolunMerkkeja, 'x'));
+    QCOMPARE(Solu(*tulokset, 1, 2), QStringLiteral(" ") + QString(SolunMerkkeja, '9'));
     Napsauta(Ohjain<QPushButton>(*tulokset, "SuljeButton"));
     QVERIFY(!tulokset->isVisible());
   }
@@ -191,22 +191,22 @@ class UparhaatTest : public QObject {
     tulokset->NaytaLista(srTV);
     Tila().TVParhaat[0] = "(+) Uusi";
     tulokset->Nayta();
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (/) TV-voittaja"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (/) TV-voittaja"));
     Napsauta(Ohjain<QPushButton>(*tulokset, "SuljeButton"));
     QVERIFY(!tulokset->isVisible());
     tulokset->Nayta();
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Uusi"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) Uusi"));
   }
 
   // Each set-up window's Parhaat shows its own list, also in the window that
   // is already open with the other one.
   void toinenListaNakyvaan() {
     tulokset->NaytaLista(srIM);
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) IM-voittaja"));
     tulokset->NaytaLista(srTV);
     QVERIFY(tulokset->isVisible());
     QCOMPARE(Otsikko(), QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (/) TV-voittaja"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (/) TV-voittaja"));
   }
 
   // Names in the list file are Windows-1252 bytes; they show as their letters,
@@ -222,8 +222,8 @@ class UparhaatTest : public QObject {
     LataaAlussa(ajo->ohjelma);
     QVERIFY(ajo->dialogit.viestit.empty());
     tulokset->NaytaLista(srIM);
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä                     "));
-    QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" (-) Åsa Café"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) Äijä                     "));
+    QCOMPARE(Solu(*tulokset, 2, 1), QStringLiteral(" (-) Åsa Café"));
     QVERIFY(TallennaKuvakaappaus(*tulokset, "TuloksetForm"));
     Tila().IMParhaatMuuttunut = true;  // as a recorded result leaves it
     TallennaLopuksi(ajo->ohjelma);
