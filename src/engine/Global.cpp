@@ -19,10 +19,6 @@ THarjoitusTila::THarjoitusTila() {
   LaskuLaji = llYhteen;
 }
 
-void NollaaKello(TSarjanAsetukset& asetukset) {
-  asetukset.KelloKaytossa = false;
-}
-
 void NollaaLuvut(TKysymysTila& tila) {
   for (int k = 1; k <= Operandeja; ++k) tila.Luvut[k] = 0;
 }

@@ -122,10 +122,6 @@ struct THarjoitusTila : TSarjanAsetukset {
 // multiplication and division 1, 1, 0, 0, 0.
 void OletusNumeroita(TSarjanAsetukset& asetukset);
 
-// Clears the clock flag; VastausAika stays. The elapsed seconds are the
-// running series' own, 0 at each start.
-void NollaaKello(TSarjanAsetukset& asetukset);
-
 // Luvut[1..5] := 0; Luku1 and Luku2 stay.
 void NollaaLuvut(TKysymysTila& tila);
 

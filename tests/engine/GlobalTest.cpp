@@ -47,14 +47,7 @@ TEST(ExerciseState, DefaultDigitsLoad) {
   OdotaOletusNumerot(asetukset);
 }
 
-TEST(ExerciseState, ResetsTouchOnlyTheirFields) {
-  THarjoitusTila ohjelma;
-  ohjelma.KelloKaytossa = true;
-  ohjelma.VastausAika = 300;
-  NollaaKello(ohjelma);
-  EXPECT_FALSE(ohjelma.KelloKaytossa);
-  EXPECT_EQ(ohjelma.VastausAika, 300);
-
+TEST(ExerciseState, ClearingTheOperandsLeavesTheTwoOfTVAndDrill) {
   TKysymysTila tila;
   tila.Luvut = {9, 1, 2, 3, 4, 5};
   tila.Luku1 = 6;
