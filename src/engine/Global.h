@@ -125,6 +125,10 @@ void OletusNumeroita(TSarjanAsetukset& asetukset);
 // Luvut[1..5] := 0; Luku1 and Luku2 stay.
 void NollaaLuvut(TKysymysTila& tila);
 
+// The number of tasks that the IM and drill set-ups offer.
+inline constexpr int TehtaviaVahintaan = 5;
+inline constexpr int TehtaviaEnintaan = 100;
+
 // The TV series' clock: the seconds of a task, by its operation.
 inline constexpr std::uint16_t TVAikaYhteenJaVahennys = 10;
 inline constexpr std::uint16_t TVAikaKertoJaJako = 20;

@@ -15,6 +15,9 @@ TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* 
   AsetaKehys(keKiintea);
   EsitaIkkunana(*this, QStringLiteral("Kertotauluharjoitukset"), ilKehys);
   AsetaAsiakaskoko(381, 166);
+  ui->Luku1SE->AsetaRajat(1, KertoTaulujaEnintaan);
+  ui->Luku2SE->AsetaRajat(1, KerrottavaEnintaan);
+  ui->LukuSE->AsetaRajat(TehtaviaVahintaan, TehtaviaEnintaan);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TKertoTauluForm::LaskeBitBtnClick);
   KytkeSuojattuna(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTauluForm::Sulje);

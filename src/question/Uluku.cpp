@@ -15,6 +15,7 @@ TLukuForm::TLukuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   EsitaIkkunana(*this, QStringLiteral("Tehtävien määrä"), ilDialogi);
   ui->LukuEdit->setAccessibleDescription(JatkaOhje);
   AsetaAsiakaskoko(222, 146);
+  ui->LukuEdit->AsetaRajat(TehtaviaVahintaan, TehtaviaEnintaan);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn1Click);
   KytkeSuojattuna(ui->PeruutaButton, &QPushButton::clicked, this, &TLukuForm::BitBtn2Click);
 }

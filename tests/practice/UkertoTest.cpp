@@ -12,6 +12,7 @@
 #include "OhjelmanAjo.h"
 #include "SkriptattuSatunnainen.h"
 #include "platform/SpinKentta.h"
+#include "practice/Kerto.h"
 #include "practice/Ukerto.h"
 #include "practice/Utaulu.h"
 #include "question/Ukysymys.h"
@@ -91,7 +92,9 @@ void UkertoTest::ensimmainenAvaus() {
     QVERIFY2(Ohjain<QWidget>(nimi)->hasFocus(), nimi);
   }
   const std::pair<const char*, std::pair<int, int>> rajat[] = {
-      {"Luku1SE", {1, 10}}, {"Luku2SE", {1, 100}}, {"LukuSE", {5, 100}}};
+      {"Luku1SE", {1, KertoTaulujaEnintaan}},
+      {"Luku2SE", {1, KerrottavaEnintaan}},
+      {"LukuSE", {TehtaviaVahintaan, TehtaviaEnintaan}}};
   for (const auto& [nimi, raja] : rajat) {
     QCOMPARE(Ohjain<TSpinKentta>(nimi)->Minimi(), raja.first);
     QCOMPARE(Ohjain<TSpinKentta>(nimi)->Maksimi(), raja.second);
@@ -109,19 +112,21 @@ void UkertoTest::jatka_data() {
   QTest::addColumn<int>("odotettuMaksimi");
   QTest::addColumn<int>("odotettuMaara");
 
-  QTest::addRow("initial values") << QString() << QString() << QString() << 1 << 1 << 5;
+  QTest::addRow("initial values") << QString() << QString() << QString() << 1 << 1
+                                  << TehtaviaVahintaan;
   QTest::addRow("7, 12 and 20") << "7"
                                 << "12"
                                 << "20" << 7 << 12 << 20;
   QTest::addRow("lone minus tasks") << "3"
                                     << "4"
-                                    << "-" << 3 << 4 << 5;
+                                    << "-" << 3 << 4 << TehtaviaVahintaan;
   QTest::addRow("empty maximum") << "9"
                                  << ""
                                  << "100" << 9 << 1 << 100;
-  QTest::addRow("above the ranges") << "50"
-                                    << "250"
-                                    << "999" << 10 << 100 << 100;
+  QTest::addRow("above the ranges")
+      << "50"
+      << "250"
+      << "999" << KertoTaulujaEnintaan << KerrottavaEnintaan << TehtaviaEnintaan;
 }
 
 void UkertoTest::jatka() {
@@ -161,12 +166,12 @@ void UkertoTest::liianSuuriKorjataanFokuksenLahtiessa() {
   Kirjoita("Luku1SE", "50");
   QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QStringLiteral("50"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QStringLiteral("10"));
+  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QString::number(KertoTaulujaEnintaan));
   // While the box still holds the focus and the text, Jatka (its access key
-  // leaves the focus there) reads 10 all the same.
+  // leaves the focus there) reads the largest table all the same.
   Kirjoita("Luku1SE", "50");
   QVERIFY(Ohjain<TSpinKentta>("Luku1SE")->hasFocus());
-  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Arvo(), 10);
+  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Arvo(), KertoTaulujaEnintaan);
 }
 
 void UkertoTest::taulu() {

@@ -597,9 +597,11 @@ void KysymysFormTest::lukuFormReadsItsNumber_data() {
   QTest::addColumn<QString>("teksti");
   QTest::addColumn<int>("tehtavia");
   QTest::addRow("default") << false << "" << 10;
-  QTest::addRow("above the range") << true << "150" << 100;
-  QTest::addRow("below the range") << true << "2" << 5;
-  QTest::addRow("empty") << true << "" << 5;
+  QTest::addRow("above the range")
+      << true << QString::number(TehtaviaEnintaan + 50) << TehtaviaEnintaan;
+  QTest::addRow("below the range")
+      << true << QString::number(TehtaviaVahintaan - 3) << TehtaviaVahintaan;
+  QTest::addRow("empty") << true << "" << TehtaviaVahintaan;
   QTest::addRow("within") << true << "37" << 37;
 }
 

@@ -57,6 +57,7 @@
 #include "platform/QtDialogit.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
+#include "practice/Kerto.h"
 #include "practice/Ualkeet.h"
 #include "question/Ukysymys.h"
 
@@ -1271,8 +1272,10 @@ void TKestoajo::TarkistaTila() {
                                            std::to_string(k) + "] " +
                                            std::to_string(t.Numeroita[laji][k]));
   vaadi(t.VastausAika <= IMAikaEnintaan, "VastausAika " + std::to_string(t.VastausAika));
-  vaadi(t.HarjoiteltavaTaulu <= 10, "HarjoiteltavaTaulu " + std::to_string(t.HarjoiteltavaTaulu));
-  vaadi(t.KerrottavanMaksimi <= 100, "KerrottavanMaksimi " + std::to_string(t.KerrottavanMaksimi));
+  vaadi(t.HarjoiteltavaTaulu <= KertoTaulujaEnintaan,
+        "HarjoiteltavaTaulu " + std::to_string(t.HarjoiteltavaTaulu));
+  vaadi(t.KerrottavanMaksimi <= KerrottavaEnintaan,
+        "KerrottavanMaksimi " + std::to_string(t.KerrottavanMaksimi));
   // The drill's start sets both from fields whose minimum is 1.
   vaadi((t.HarjoiteltavaTaulu == 0) == (t.KerrottavanMaksimi == 0), "drill settings half set");
 
