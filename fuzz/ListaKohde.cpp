@@ -18,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using TRikki = std::optional<std::string>;
 
-constexpr std::size_t NimikentanPituus = 25;
-
 struct TKoe {
   bool TV = false;
   bool Levylle = false;
@@ -68,7 +66,7 @@ std::string Ero(const std::vector<std::string>& odotettu, const std::vector<std:
 // score is below the points, 0 when none is, nothing when a score that is not
 // a number comes first.
 std::optional<int> OdotettuSija(const TLista& lista, std::int32_t pisteet) {
-  for (int r = 1; r <= 100; ++r) {
+  for (int r = 1; r <= ListanMerkintoja; ++r) {
     try {
       if (TekstiKokonaisluvuksi(lista.at(2 * r - 1)) < pisteet) return r;
     } catch (const EMuunnosVirhe&) {
@@ -90,14 +88,13 @@ std::string NimiKentaksi(std::string nimi) {
   return nimi.substr(0, NimikentanPituus);
 }
 
-// The list that a file of these lines reads as: its first 200 lines, and a
-// line over its bound, cut to it, is the last one.
+// The list that a file of these lines reads as: its first 200 lines, a line
+// over its bound cut to it.
 TLista Luettava(const TLista& rivit) {
   TLista luettava;
   for (const std::string& rivi : rivit) {
     if (luettava.size() == ListanRiveja) break;
     luettava.push_back(rivi.substr(0, RivinSuurinPituus));
-    if (rivi.size() > RivinSuurinPituus) break;
   }
   return luettava;
 }
@@ -166,7 +163,7 @@ class TAjo {
     std::vector<std::string> viestit;
     const bool korjattu = ennen.size() < ListanRiveja;
     if (korjattu) {
-      for (int i = 0; i < 100; ++i) {
+      for (int i = 0; i < ListanMerkintoja; ++i) {
         odotettu.push_back(testi::OletusNimi);
         odotettu.push_back("0");
       }

@@ -53,8 +53,6 @@ TMainForm::TMainForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   &TMainForm::IMTehtavatBitBtnClick);
   KytkeSuojattuna(ui->MISulje, &QAction::triggered, this, &TMainForm::SuljeBitBtnClick);
   KytkeSuojattuna(ui->MITietoja, &QAction::triggered, this, &TMainForm::MITietojaClick);
-
-  ohjelma_.Tila.KelloKaytossa = false;
 }
 
 TMainForm::~TMainForm() = default;

@@ -14,12 +14,33 @@ void OletusNumeroita(TSarjanAsetukset& asetukset) {
     for (int k = 1; k <= Operandeja; ++k) asetukset.Numeroita[laji][k] = Oletus[laji][k];
 }
 
-void NollaaKello(TSarjanAsetukset& asetukset) {
-  asetukset.KelloKaytossa = false;
+THarjoitusTila::THarjoitusTila() {
+  OletusNumeroita(*this);
+  LaskuLaji = llYhteen;
 }
 
 void NollaaLuvut(TKysymysTila& tila) {
   for (int k = 1; k <= Operandeja; ++k) tila.Luvut[k] = 0;
+}
+
+std::uint16_t TVVastausAika(TLaskuLaji laji) {
+  return laji == llKerto || laji == llJako ? TVAikaKertoJaJako : TVAikaYhteenJaVahennys;
+}
+
+void ValitseTVSarja(TSarjanAsetukset& asetukset) {
+  asetukset.Sarja = srTV;
+  asetukset.KelloKaytossa = true;
+  asetukset.VastausAika = TVAikaYhteenJaVahennys;
+}
+
+void ValitseIMSarja(TSarjanAsetukset& asetukset) {
+  asetukset.KelloKaytossa = false;
+  asetukset.Sarja = srIM;
+}
+
+void ValitseKertoTauluHarjoitus(TSarjanAsetukset& asetukset) {
+  asetukset.Sarja = srKerto;
+  asetukset.LaskuLaji = llKerto;
 }
 
 }  // namespace nopsa

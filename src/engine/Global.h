@@ -104,8 +104,14 @@ struct TSarjanTila : TKysymysTila {
 };
 
 // The program's record: the settings of the next series, whether a result
-// may be recorded, and the two best lists. One for the whole run.
+// may be recorded, and the two best lists. One for the whole run. It starts
+// from the program's start values, the same at every start: the default
+// digits of each operation, addition, no decimals, minus signs or results
+// below zero, the clock off, no series kind chosen, both lists empty until
+// they are loaded.
 struct THarjoitusTila : TSarjanAsetukset {
+  THarjoitusTila();
+
   bool SarjaAloitettu = false;  // a finished series may be offered to its best list
   bool IMParhaatMuuttunut = false;
   bool TVParhaatMuuttunut = false;
@@ -120,11 +126,28 @@ struct THarjoitusTila : TSarjanAsetukset {
 // multiplication and division 1, 1, 0, 0, 0.
 void OletusNumeroita(TSarjanAsetukset& asetukset);
 
-// Clears the clock flag; VastausAika stays. The elapsed seconds are the
-// running series' own, 0 at each start.
-void NollaaKello(TSarjanAsetukset& asetukset);
-
 // Luvut[1..5] := 0; Luku1 and Luku2 stay.
 void NollaaLuvut(TKysymysTila& tila);
+
+// The number of tasks that the IM and drill set-ups offer.
+inline constexpr int TehtaviaVahintaan = 5;
+inline constexpr int TehtaviaEnintaan = 100;
+
+// The TV series' clock: the seconds of a task, by its operation.
+inline constexpr std::uint16_t TVAikaYhteenJaVahennys = 10;
+inline constexpr std::uint16_t TVAikaKertoJaJako = 20;
+std::uint16_t TVVastausAika(TLaskuLaji laji);
+
+// The kind of series and what comes with it, written by the main window's
+// command and again by the set-up window's own start: each set-up window
+// starts the kind it sets up, whatever another window chose in between.
+// The steadily harder series runs on the clock, TVAikaYhteenJaVahennys a task
+// until its start chooses the time by the operation.
+void ValitseTVSarja(TSarjanAsetukset& asetukset);
+// The self-defined series: the clock is off until its settings window turns it on.
+void ValitseIMSarja(TSarjanAsetukset& asetukset);
+// The drill: multiplication. The clock is left as it was; the drill's own
+// start clears it.
+void ValitseKertoTauluHarjoitus(TSarjanAsetukset& asetukset);
 
 }  // namespace nopsa

@@ -25,9 +25,6 @@ constexpr TListanKuvaus IMLista{&THarjoitusTila::IMParhaat, &THarjoitusTila::IMP
 constexpr TListanKuvaus TVLista{&THarjoitusTila::TVParhaat, &THarjoitusTila::TVParhaatMuuttunut,
                                 &THarjoitusTila::TVLevylla, TVTiedosto};
 
-constexpr int Merkintoja = 100;
-static_assert(ListanRiveja == 2 * Merkintoja);
-constexpr std::size_t NimikentanPituus = 25;
 constexpr std::string_view OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
 constexpr std::string_view OletusPisteet = "0";
 
@@ -63,7 +60,7 @@ std::string Luettuna(const TLista& lista);
 
 void OletusParhaat(THarjoitusTila& tila, const TListanKuvaus& kuvaus) {
   TLista& lista = tila.*kuvaus.Lista;
-  for (int i = 0; i < Merkintoja; ++i) {
+  for (int i = 0; i < ListanMerkintoja; ++i) {
     lista.emplace_back(OletusNimi);
     lista.emplace_back(OletusPisteet);
   }
@@ -118,7 +115,7 @@ void LataaLista(THarjoitusTila& tila, const TListanKuvaus& kuvaus,
 // entries count, however long the list is. A score line that is no number
 // raises EMuunnosVirhe.
 int Sija(const TLista& lista, std::int32_t pisteet) {
-  for (int r = 1; r <= Merkintoja; ++r)
+  for (int r = 1; r <= ListanMerkintoja; ++r)
     if (TekstiKokonaisluvuksi(lista[2 * r - 1]) < pisteet) return r;
   return 0;
 }
@@ -235,8 +232,9 @@ void KirjaaListaan(THarjoitusTila& tila, const TListanKuvaus& kuvaus, const TSar
 }
 
 // Splits bytes into lines as they come, a piece at a time, and takes no more
-// once it has as many lines as it may, or a line longer than it may be (which
-// keeps its beginning).
+// once it has as many lines as it may. A line longer than it may be keeps its
+// beginning; the rest of it is skipped, so no line holds more memory than its
+// bound, and the next line is taken as ever.
 class TRivinJakaja {
  public:
   TRivinJakaja(std::size_t riveja, std::size_t pituus) : riveja_(riveja), pituus_(pituus) {}
@@ -274,14 +272,7 @@ bool TRivinJakaja::Lisaa(std::string_view pala) {
       continue;
     }
     const std::size_t loppu = std::min(pala.find_first_of(Erottimet, i), pala.size());
-    const std::size_t tilaa = pituus_ - rivi_.size();
-    if (loppu - i > tilaa) {
-      rivi_.append(pala.substr(i, tilaa));
-      PaataRivi();
-      valmis_ = true;
-      break;
-    }
-    rivi_.append(pala.substr(i, loppu - i));
+    rivi_.append(pala.substr(i, std::min(loppu - i, pituus_ - rivi_.size())));
     kesken_ = kesken_ || loppu > i;
     i = loppu;
     if (i == pala.size()) break;
@@ -378,11 +369,11 @@ void OletusTVParhaat(THarjoitusTila& tila) {
   OletusParhaat(tila, TVLista);
 }
 
-TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila) {
-  const TListanKuvaus& kuvaus = tila.Sarja == srTV ? TVLista : IMLista;
+TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila, TSarja sarja) {
+  const TListanKuvaus& kuvaus = sarja == srTV ? TVLista : IMLista;
   VaadiKaytossa(tila, kuvaus);
   if ((tila.*kuvaus.Lista).size() < ListanRiveja) OletusParhaat(tila, kuvaus);
-  switch (tila.Sarja) {
+  switch (sarja) {
     case srTV:
       return {"Tasaisesti vaikeutuvien tehtävien parhaat tulokset", tila.TVParhaat};
     case srIM:

@@ -24,13 +24,18 @@ inline constexpr std::string_view TVTiedosto = "LaskuB.dat";
 // gigabytes, starts as quickly and in as little memory as a list. The lines
 // past the first 200 are no part of the list: a file whose list does not change
 // keeps them, since it is not written, and a list that changes is written as
-// the lines it holds. A line longer than its bound ends the reading: it keeps
-// its beginning, and what follows it in the file is no part of the list either,
-// since no list line is anywhere near that long. A list the program writes has
-// lines of at most 41 bytes; the bound leaves room for the longer lines of an
-// edited file, which are written back as they are.
-inline constexpr std::size_t ListanRiveja = 200;
+// the lines it holds. A line longer than its bound counts as one line of the
+// list: it keeps its first RivinSuurinPituus bytes, the rest of it is skipped,
+// and the list goes on at the next line, so no entry after it is lost. A list
+// the program writes has lines of at most 41 bytes; the bound leaves room for
+// the longer lines of an edited file, which are written back as they are read.
+inline constexpr int ListanMerkintoja = 100;
+inline constexpr std::size_t ListanRiveja = 2 * ListanMerkintoja;
 inline constexpr std::size_t RivinSuurinPituus = 4096;
+
+// The name of an entry is exactly this many characters, cut or filled up with
+// spaces, after the tag of its operation.
+inline constexpr std::size_t NimikentanPituus = 25;
 
 // Loads both lists from the folder (the program's own); a file that cannot be
 // opened is rebuilt as the default list and written at once, with a message.
@@ -60,7 +65,9 @@ void TallennaMuuttuneet(THarjoitusTila& tila, const std::filesystem::path& kansi
                         std::chrono::milliseconds lukonOdotus = ListanLukonOdotus,
                         const TKello& kello = TKello::Jarjestelman());
 
-// Append the 100 default entries and set the list's changed flag.
+// Append the default entries and set the list's changed flag: a list rebuilt
+// as the program rebuilds one, for the tests and the benchmarks that start
+// from it without a file.
 void OletusIMParhaat(THarjoitusTila& tila);
 void OletusTVParhaat(THarjoitusTila& tila);
 
@@ -78,15 +85,15 @@ struct TSarjanTulos {
 // score that is not a number raises EMuunnosVirhe to the caller.
 void KirjaaTulos(THarjoitusTila& tila, const TSarjanTulos& tulos, TDialogit& dialogit);
 
-// What the best results window shows for the series kind: its caption (UTF-8)
-// and the list, the TV list for a TV series and the IM list for any other. A
-// short list is completed with the default entries first, silently; the
-// recording step tells of it only when a result is recorded.
+// What the best results window shows for the series kind that asks for it: its
+// caption (UTF-8) and the list, the TV list for a TV series and the IM list for
+// any other. A short list is completed with the default entries first,
+// silently; the recording step tells of it only when a result is recorded.
 struct TNaytettavatParhaat {
   std::string_view Otsikko;
   const TLista& Lista;
 };
-TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila);
+TNaytettavatParhaat NaytettavatParhaat(THarjoitusTila& tila, TSarja sarja);
 
 // How much of a list line a cell of the best results window gets: its
 // beginning, more than the widest cell shows even in the narrowest characters
@@ -100,7 +107,9 @@ std::string_view SolunOsa(std::string_view rivi);
 // for a value that no window sets.
 std::string_view LajinMerkki(TLaskuLaji laji);
 
-// The list files one step at a time, for tests and the file fuzz target.
+// The list files one step at a time. The program reads and writes through
+// the steps above; these stay public for the tests and the file fuzz target,
+// which feed them bytes that no run of the program would make.
 
 // Splits a file's bytes into lines at CR LF, a lone CR and a lone LF. A byte 0
 // ends the text; a last line without a line end is still a line; no bytes give

@@ -61,7 +61,8 @@ class TSovellus : public QApplication {
   bool event(QEvent* tapahtuma) override;
 
   // The application error box: error icon, the failure's text, the title as
-  // caption, one "OK". Tests override it to record instead of blocking.
+  // caption, one "OK". Virtual for the window tests, which record it: a real
+  // box would wait for a click that nobody gives.
   virtual void NaytaVirhe(const QString& teksti);
 
  private:

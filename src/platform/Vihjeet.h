@@ -32,7 +32,6 @@ class TVihjeKytkin {
 
   // Hints on (the box is ticked) or off.
   void Kytke(bool nakyvissa);
-  bool Nakyvissa() const { return nakyvissa_; }
 
  private:
   struct TVihje {

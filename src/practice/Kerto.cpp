@@ -21,12 +21,13 @@ std::uint8_t LueTaiKorvaa(const TAsetuksenLuku& luku, const std::function<int()>
 
 void AsetaKertoSarja(THarjoitusTila& tila, TSatunnainen& satunnainen, const TAsetuksenLuku& taulu,
                      const TAsetuksenLuku& maksimi, const TAsetuksenLuku& maara) {
+  ValitseKertoTauluHarjoitus(tila);
   tila.SarjaAloitettu = true;
-  tila.HarjoiteltavaTaulu =
-      LueTaiKorvaa(taulu, [&] { return 1 + static_cast<int>(satunnainen.R(10)); });
-  tila.KerrottavanMaksimi =
-      LueTaiKorvaa(maksimi, [&] { return 1 + static_cast<int>(satunnainen.R(100)); });
-  tila.TehtavienMaara = LueTaiKorvaa(maara, [] { return 5; });
+  tila.HarjoiteltavaTaulu = LueTaiKorvaa(
+      taulu, [&] { return 1 + static_cast<int>(satunnainen.R(KertoTaulujaEnintaan)); });
+  tila.KerrottavanMaksimi = LueTaiKorvaa(
+      maksimi, [&] { return 1 + static_cast<int>(satunnainen.R(KerrottavaEnintaan)); });
+  tila.TehtavienMaara = LueTaiKorvaa(maara, [] { return TehtaviaVahintaan; });
   tila.KelloKaytossa = false;
 }
 

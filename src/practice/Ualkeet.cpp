@@ -65,7 +65,6 @@ TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   vihjeet_.Lisaa({ui->AlkeetRadioGroup, ui->VastausSE, ui->OKButton});
   ui->SuljeButton->setFocus();
 
-  ohjelma_.Tila.KelloKaytossa = false;
   ohjelma_.Satunnainen.SiemennaKellosta();
   tehtava_.AlkeetLaji = llYhteen;
 }

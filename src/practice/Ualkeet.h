@@ -24,6 +24,8 @@ class TAlkeetForm : public TLomake {
   TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
   ~TAlkeetForm() override;
 
+  // The task on screen. Read by the tests and the soak run, which check the
+  // picture and the sentences against it: the window shows only those.
   const TAlkeetTehtava& Tehtava() const { return tehtava_; }
 
  protected:

@@ -15,19 +15,18 @@ TKertoTauluForm::TKertoTauluForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* 
   AsetaKehys(keKiintea);
   EsitaIkkunana(*this, QStringLiteral("Kertotauluharjoitukset"), ilKehys);
   AsetaAsiakaskoko(381, 166);
+  ui->Luku1SE->AsetaRajat(1, KertoTaulujaEnintaan);
+  ui->Luku2SE->AsetaRajat(1, KerrottavaEnintaan);
+  ui->LukuSE->AsetaRajat(TehtaviaVahintaan, TehtaviaEnintaan);
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TKertoTauluForm::LaskeBitBtnClick);
   KytkeSuojattuna(ui->TauluButton, &QPushButton::clicked, this, &TKertoTauluForm::TauluButtonClick);
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TKertoTauluForm::Sulje);
   ui->JatkaButton->setFocus();
-
-  ohjelma_.Tila.KelloKaytossa = false;
 }
 
 TKertoTauluForm::~TKertoTauluForm() = default;
 
 void TKertoTauluForm::LaskeBitBtnClick() {
-  // The series kind and the operation are the main window's: it set them when
-  // it opened this window.
   AsetaKertoSarja(
       ohjelma_.Tila, ohjelma_.Satunnainen, [this] { return ui->Luku1SE->Arvo(); },
       [this] { return ui->Luku2SE->Arvo(); }, [this] { return ui->LukuSE->Arvo(); });

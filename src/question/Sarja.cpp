@@ -37,12 +37,12 @@ std::int32_t TehtavanPisteet(TSarjanAsetukset& tila) {
   for (int i = 1; i <= Operandeja; ++i) {
     // An operand that is not in use brings no bonus, whatever its flags say.
     if (tila.Numeroita[laji][i] == 0) continue;
-    if (tila.Desimaali[laji][i]) pisteet += 5;
-    if (tila.Miinus[laji][i]) pisteet += 5;
+    if (tila.Desimaali[laji][i]) pisteet += MerkinLisapisteet;
+    if (tila.Miinus[laji][i]) pisteet += MerkinLisapisteet;
   }
   if (tila.KelloKaytossa) {
     if (tila.VastausAika == 0) tila.VastausAika = 1;
-    pisteet *= 301 - tila.VastausAika;
+    pisteet *= IMAikaEnintaan + 1 - tila.VastausAika;
   }
   return pisteet + tila.TehtavienMaara;
 }
@@ -104,7 +104,7 @@ TNaytettava TSarjanKulku::Aloita() {
   sarja_.TehtavanNumero = 1;
   if (sarja_.Sarja == srTV) {
     sarja_.KelloKaytossa = true;
-    sarja_.VastausAika = sarja_.LaskuLaji == llKerto || sarja_.LaskuLaji == llJako ? 20 : 10;
+    sarja_.VastausAika = TVVastausAika(sarja_.LaskuLaji);
     sarja_.TehtavienMaara = 1;
   }
   n.KelloPaalle = sarja_.KelloKaytossa;

@@ -64,6 +64,12 @@ struct TNaytettava {
   std::optional<TSarjanTulos> Kirjattava;
 };
 
+// The points a decimal or a minus sign of an operand in use adds to an IM task.
+inline constexpr std::int32_t MerkinLisapisteet = 5;
+// The longest time the IM settings allow a task, in seconds; a task timed with
+// it earns its points once, one second less earns them twice, and so on.
+inline constexpr std::int32_t IMAikaEnintaan = 300;
+
 // The points of an IM task; the sums of digit counts fit in one byte (at most 25).
 std::uint8_t NumeroitaYhteensa(const TSarjanAsetukset& sarja, TLaskuLaji laji);
 // The points base of an IM task of the current operation.
@@ -116,8 +122,7 @@ class TSarjanKulku {
   // operation has a decimal operand, otherwise whole numbers.
   std::string NaytaVastaus() const;
 
-  // The running series. Tests place a known question in it.
-  TSarjanTila& SarjanTila() { return sarja_; }
+  // The running series.
   const TSarjanTila& SarjanTila() const { return sarja_; }
 
   bool SarjaValmis() const { return sarjaValmis_; }

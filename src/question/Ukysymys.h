@@ -39,7 +39,8 @@ class TKysymysForm : public TLomake {
   void SeuraavaBitBtnClick();
   // One tick of the clock Kello.
   void KelloTimer();
-  // The series on screen.
+  // The series on screen. Read by the tests and the soak run, which check the
+  // kind and numbers a series runs by: the window shows only their texts.
   const TSarjanTila& SarjanTila() const { return kulku_.SarjanTila(); }
 
  protected:

@@ -30,12 +30,17 @@ TLaskuLajiForm::TLaskuLajiForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pa
 TLaskuLajiForm::~TLaskuLajiForm() = default;
 
 void TLaskuLajiForm::ParhaatBitBtnClick() {
-  Luotu(ikkunat_.TuloksetForm).Nayta();
+  Luotu(ikkunat_.TuloksetForm).NaytaLista(srTV);
 }
 
+// A TV series, on the TV clock, whatever another window has chosen since the
+// main window opened this one: the IM window's show or the drill's command
+// would otherwise start a series of their kind from here.
 void TLaskuLajiForm::LaskeBitBtnClick() {
-  ohjelma_.Tila.SarjaAloitettu = true;
-  ohjelma_.Tila.LaskuLaji = static_cast<TLaskuLaji>(laji_.checkedId() + 1);
+  THarjoitusTila& tila = ohjelma_.Tila;
+  ValitseTVSarja(tila);
+  tila.SarjaAloitettu = true;
+  tila.LaskuLaji = static_cast<TLaskuLaji>(laji_.checkedId() + 1);
   AloitaSarjaKysymysikkunassa(ikkunat_);
 }
 

@@ -20,6 +20,8 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   AsetaKehys(keKiinteaPienennys);
   EsitaIkkunana(*this, QStringLiteral("Itse määriteltävät tehtävät"), ilKehys);
   AsetaAsiakaskoko(584, 380);
+  // The points' time factor is counted from the longest time allowed.
+  ui->AikaSpinEdit->setMaximum(IMAikaEnintaan);
 
   numerot_ = {ui->LukuSpinEdit1, ui->LukuSpinEdit2, ui->LukuSpinEdit3, ui->LukuSpinEdit4,
               ui->LukuSpinEdit5};
@@ -56,20 +58,11 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   KytkeSuojattuna(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuForm::ParhaatBitBtnClick);
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuForm::LopetusBitBtnClick);
 
-  THarjoitusTila& tila = ohjelma_.Tila;
-  for (int laji = 1; laji <= LaskuLajeja; ++laji) {
-    for (int k = 1; k <= Operandeja; ++k) {
-      tila.Desimaali[laji][k] = false;
-      tila.Miinus[laji][k] = false;
-    }
-  }
-  tila.AlleNollan = false;
+  // The rows show the program's start values, and the first sample is drawn
+  // from them; Sarja is still 0, so it is an addition drawn by the IM rules.
   ohjelma_.Satunnainen.SiemennaKellosta();
-  OletusNumeroita(tila);
   NaytaAsetukset();
-  tila.LaskuLaji = ValittuLaji();
-  NaytaMalli();  // Sarja is still 0: an addition drawn by the IM rules
-  NollaaKello(tila);
+  PiirraMalli();
 }
 
 TLaskuForm::~TLaskuForm() {
@@ -99,9 +92,8 @@ void TLaskuForm::AsetaNumeroKentat(const TNumeroRivi& rivi) {
 }
 
 void TLaskuForm::NaytaAsetukset() {
-  THarjoitusTila& tila = ohjelma_.Tila;
-  tila.LaskuLaji = ValittuLaji();
-  const int laji = tila.LaskuLaji;
+  const THarjoitusTila& tila = ohjelma_.Tila;
+  const int laji = ValittuLaji();
   for (int k = 1; k <= Operandeja; ++k) numerot_[k - 1]->AsetaArvo(tila.Numeroita[laji][k]);
   for (int k = 1; k <= Operandeja; ++k) desimaalit_[k - 1]->setChecked(tila.Desimaali[laji][k]);
   for (int k = 1; k <= Operandeja; ++k) miinukset_[k - 1]->setChecked(tila.Miinus[laji][k]);
@@ -124,6 +116,10 @@ void TLaskuForm::TallennaAika() {
 
 void TLaskuForm::NaytaMalli() {
   ohjelma_.Tila.LaskuLaji = ValittuLaji();
+  PiirraMalli();
+}
+
+void TLaskuForm::PiirraMalli() {
   ui->MalliLabel->setText(
       Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ohjelma_.Lukumuoto, ValittuLaji())));
   // A sighted child sees the sample at once; a screen reader is told it.
@@ -199,7 +195,13 @@ void TLaskuForm::LaskeBitBtnClick() {
 }
 
 void TLaskuForm::ParhaatBitBtnClick() {
-  Luotu(ikkunat_.TuloksetForm).Nayta();
+  Luotu(ikkunat_.TuloksetForm).NaytaLista(srIM);
+}
+
+void TLaskuForm::ValitseSarja() {
+  ValitseIMSarja(ohjelma_.Tila);
+  ohjelma_.Tila.LaskuLaji = ValittuLaji();
+  TallennaAika();
 }
 
 void TLaskuForm::LopetusBitBtnClick() {

@@ -1,7 +1,6 @@
 // The IM-series settings window LaskuForm: the operand settings of each
 // operation, the answer clock, a sample question, and the way on to the
-// task-count dialog. Its creation gives the exercise state its first values;
-// the program loads both best lists right after it.
+// task-count dialog. It shows the settings the program's record starts with.
 #pragma once
 
 #include <QButtonGroup>
@@ -14,6 +13,7 @@
 #include "platform/Ruudunlukija.h"
 #include "platform/SpinKentta.h"
 #include "platform/Vihjeet.h"
+#include "question/Sarja.h"
 #include "setup/Asetukset.h"
 
 namespace Ui {
@@ -29,6 +29,11 @@ class TLaskuForm : public TLomake {
   TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
   ~TLaskuForm() override;
 
+  // Writes the series this window sets up into the program's record: the IM
+  // kind, the operation and the clock it shows, whatever another window has
+  // chosen since. The task-count dialog calls it as it starts the series.
+  void ValitseSarja();
+
  protected:
   void FormShow() override;
 
@@ -41,6 +46,8 @@ class TLaskuForm : public TLomake {
   void TallennaAsetukset();
   void TallennaAika();
   void NaytaMalli();
+  // The sample drawn and shown; nothing of the program's record changes.
+  void PiirraMalli();
   void NimeaOperandit();
 
   void LajiGroupBoxEnter(QWidget* vanha, QWidget* uusi);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int Rivikorkeus = 24;
 constexpr int Sarakeleveydet[] = {64, 260, 108};
-constexpr int Merkintoja = 100;
 constexpr int YlapaneelinKorkeus = 25;
 constexpr int AlapaneelinKorkeus = 54;
 // The sizes above are the cells' own; a Qt row or column also holds its grid
@@ -40,7 +39,7 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
   EsitaIkkunana(*this, QStringLiteral("Parhaat tulokset"), ilKehys);
 
   QTableWidget& grid = *ui->StringGrid1;
-  grid.setRowCount(Merkintoja);
+  grid.setRowCount(ListanMerkintoja);
   grid.setColumnCount(3);
   grid.verticalHeader()->hide();
   grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -57,7 +56,7 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
     grid.setHorizontalHeaderItem(c, new QTableWidgetItem);
     sarakkeet += Sarakeleveydet[c];
   }
-  for (int r = 0; r < Merkintoja; ++r) {
+  for (int r = 0; r < ListanMerkintoja; ++r) {
     for (int c = 0; c < 3; ++c) {
       auto* solu = new QTableWidgetItem;
       if (c == 0) {
@@ -96,8 +95,18 @@ TTuloksetForm::TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* pare
 
 TTuloksetForm::~TTuloksetForm() = default;
 
+void TTuloksetForm::NaytaLista(TSarja sarja) {
+  sarja_ = sarja;
+  if (isVisible()) Tayta();
+  Nayta();
+}
+
 void TTuloksetForm::FormShow() {
-  const TNaytettavatParhaat parhaat = NaytettavatParhaat(ohjelma_.Tila);
+  Tayta();
+}
+
+void TTuloksetForm::Tayta() {
+  const TNaytettavatParhaat parhaat = NaytettavatParhaat(ohjelma_.Tila, sarja_);
   ui->Panel2->setText(Utf8sta(std::string(parhaat.Otsikko)));
   const TLista& lista = parhaat.Lista;
 
@@ -109,17 +118,11 @@ void TTuloksetForm::FormShow() {
   const auto rivinSolu = [&](const std::string& rivi) {
     return vali + Cp1252sta(std::string(SolunOsa(rivi)));
   };
-  for (int r = 1; r <= Merkintoja; ++r) {
+  for (int r = 1; r <= ListanMerkintoja; ++r) {
     grid.item(r - 1, 0)->setText(vali + QString::number(r));
     grid.item(r - 1, 1)->setText(rivinSolu(lista[2 * r - 2]));
     grid.item(r - 1, 2)->setText(rivinSolu(lista[2 * r - 1]));
   }
-}
-
-QString TTuloksetForm::Solu(int r, int c) const {
-  const QTableWidget& grid = *ui->StringGrid1;
-  const QTableWidgetItem* solu = r == 0 ? grid.horizontalHeaderItem(c) : grid.item(r - 1, c);
-  return solu ? solu->text() : QString();
 }
 
 void TTuloksetForm::OKBtnClick() {

@@ -1,8 +1,7 @@
 // The best results window TuloksetForm: the hundred entries of the IM or the TV
-// list, chosen by the series kind each time the window turns visible.
+// list, the one of the set-up window that asks for it.
 #pragma once
 
-#include <QString>
 #include <memory>
 
 #include "platform/Lomake.h"
@@ -20,17 +19,19 @@ class TTuloksetForm : public TLomake {
   TTuloksetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent = nullptr);
   ~TTuloksetForm() override;
 
-  // The text of the grid's cell at row r (0 the header row, 1 ... 100 the
-  // entries) and column c (0 the rank, 1 the name, 2 the score).
-  QString Solu(int r, int c) const;
+  // Shows the list of the series kind, also when the window is already
+  // visible with the other list.
+  void NaytaLista(TSarja sarja);
 
  protected:
   void FormShow() override;
 
  private:
   void OKBtnClick();
+  void Tayta();
 
   std::unique_ptr<Ui::TuloksetForm> ui;
+  TSarja sarja_ = srEiValittu;  // whose list is shown
 };
 
 }  // namespace nopsa

@@ -45,6 +45,7 @@
 #include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
 #include "Tavut.h"
+#include "Vahti.h"
 #include "app/Kaynnistys.h"
 #include "app/Paaikkuna.h"
 #include "app/Saavutettavuus.h"
@@ -54,6 +55,7 @@
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
 #include "platform/Sovellus.h"
+#include "platform/SpinKentta.h"
 #include "platform/Tekstit.h"
 #include "practice/Ualkeet.h"
 #include "practice/Ukerto.h"
@@ -95,21 +97,9 @@ void Kirjoita(const QString& polku, const QByteArray& tavut) {
 
 // Ends the program's event loop with 99 when it still runs after 20 s, so
 // that a program that does not end fails its test instead of hanging it.
-class TVahti {
+class TLoppuvahti : public testi::TVahti {
  public:
-  TVahti() {
-    ajastin_.setSingleShot(true);
-    QObject::connect(&ajastin_, &QTimer::timeout, [this] {
-      laukesi = true;
-      QCoreApplication::exit(99);
-    });
-    ajastin_.start(20000);
-  }
-
-  bool laukesi = false;
-
- private:
-  QTimer ajastin_;
+  TLoppuvahti() : TVahti(LopetaSilmukka(99)) { Aseta(std::chrono::seconds(20)); }
 };
 
 template <class T>
@@ -271,6 +261,33 @@ class TOhjelmaTest : public QObject {
     QVERIFY(ajo.dialogit.modaalisetIkkunat.empty());
   }
 
+  // The program's record has its start values of its own: the windows' creation
+  // shows them and changes none, whatever they are.
+  void luontiEiMuutaTilaa() {
+    TAjo ajo;
+    THarjoitusTila& tila = ajo.ohjelma.Tila;
+    tila.Sarja = srTV;
+    tila.LaskuLaji = llJako;
+    tila.KelloKaytossa = true;
+    tila.VastausAika = 7;
+    tila.AlleNollan = true;
+    tila.Numeroita[llYhteen][4] = 3;
+    tila.Desimaali[llVahennys][3] = true;
+    tila.Miinus[llJako][1] = true;
+    const TSarjanAsetukset ennen = tila;
+    ajo.LuoIkkunat(sovellus_);
+    QCOMPARE(tila.Sarja, ennen.Sarja);
+    QCOMPARE(tila.LaskuLaji, ennen.LaskuLaji);
+    QCOMPARE(tila.KelloKaytossa, ennen.KelloKaytossa);
+    QCOMPARE(tila.VastausAika, ennen.VastausAika);
+    QCOMPARE(tila.AlleNollan, ennen.AlleNollan);
+    QVERIFY(tila.Numeroita == ennen.Numeroita);
+    QVERIFY(tila.Desimaali == ennen.Desimaali);
+    QVERIFY(tila.Miinus == ennen.Miinus);
+    // The IM window shows the addition row as the record holds it.
+    QCOMPARE(Ohjain<TSpinKentta>(ajo.ikkunat.LaskuForm, "LukuSpinEdit4")->Arvo(), 3);
+  }
+
   void kaatuvaLuontiNaytetaanJaKaynnistysJatkuu() {
     TAjo ajo;
     // The IM settings window is the first to seed the random source; its
@@ -310,22 +327,23 @@ class TOhjelmaTest : public QObject {
     QTest::addColumn<int>("aika");
 
     // The state after start-up: no series kind, addition, no clock, no time.
+    const int tv = TVAikaYhteenJaVahennys;
     QTest::addRow("TV-painike") << QStringList{"TVTButton"} << "LaskuLajiForm" << 1 << 1 << true
-                                << 10;
+                                << tv;
     QTest::addRow("TV-valikko") << QStringList{"MILaskeTVLaskut"} << "LaskuLajiForm" << 1 << 1
-                                << true << 10;
+                                << true << tv;
     QTest::addRow("TV sitten kertotaulu")
-        << QStringList{"TVTButton", "KertoTauluButton"} << "KertoTauluForm" << 3 << 3 << true << 10;
+        << QStringList{"TVTButton", "KertoTauluButton"} << "KertoTauluForm" << 3 << 3 << true << tv;
     QTest::addRow("TV sitten kertotaulu valikosta")
         << QStringList{"MILaskeTVLaskut", "MIKTHarjoitukset"} << "KertoTauluForm" << 3 << 3 << true
-        << 10;
+        << tv;
     QTest::addRow("TV sitten IM") << QStringList{"TVTButton", "IMTButton"} << "LaskuForm" << 2 << 1
-                                  << false << 10;
+                                  << false << tv;
     QTest::addRow("TV sitten IM valikosta") << QStringList{"MILaskeTVLaskut", "MILaskeIMLaskut"}
-                                            << "LaskuForm" << 2 << 1 << false << 10;
+                                            << "LaskuForm" << 2 << 1 << false << tv;
     QTest::addRow("alkeet") << QStringList{"AlkeetButton"} << "AlkeetForm" << 0 << 1 << false << 0;
     QTest::addRow("TV sitten alkeet valikosta")
-        << QStringList{"TVTButton", "MIAHarjoitukset"} << "AlkeetForm" << 1 << 1 << true << 10;
+        << QStringList{"TVTButton", "MIAHarjoitukset"} << "AlkeetForm" << 1 << 1 << true << tv;
   }
 
   void komennot() {
@@ -765,10 +783,10 @@ class TOhjelmaTest : public QObject {
       else
         Komenna(paaikkuna, tapa);
     });
-    TVahti vahti;
+    TLoppuvahti vahti;
 
     const int tulos = AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit);
-    QVERIFY2(!vahti.laukesi, "closing the main window did not end the program");
+    QVERIFY2(!vahti.Laukesi(), "closing the main window did not end the program");
     QCOMPARE(tulos, 0);
     QCOMPARE(nakyvatLopussa, (QStringList{"KysymysForm", "LaskuForm", "TuloksetForm"}));
     for (const std::string nimi : IkkunoidenNimet) QVERIFY2(!Ikkuna(nimi.c_str()), nimi.c_str());
@@ -797,9 +815,9 @@ class TOhjelmaTest : public QObject {
       QDir(ajo.kansio.path()).mkpath(QStringLiteral("LaskuA.dat/sisalla"));
       Ikkuna("MainForm")->close();
     });
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
-    QVERIFY2(!vahti.laukesi, "the program did not end");
+    QVERIFY2(!vahti.Laukesi(), "the program did not end");
     QCOMPARE(ajo.dialogit.OtaViestit(),
              (std::vector<std::string>{KadonnutA, KadonnutB, testi::TallennusA}));
     QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
@@ -820,9 +838,9 @@ class TOhjelmaTest : public QObject {
       QEventLoop silmukka;
       silmukka.exec(QEventLoop::DialogExec);
     };
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
-    QVERIFY2(!vahti.laukesi, "the signal did not end the About box's loop");
+    QVERIFY2(!vahti.Laukesi(), "the signal did not end the About box's loop");
     QCOMPARE(ajo.dialogit.modaalisetIkkunat.size(), std::size_t{1});
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
   }
@@ -856,9 +874,9 @@ class TOhjelmaTest : public QObject {
       QEventLoop silmukka;
       silmukka.exec(QEventLoop::DialogExec);
     };
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, ajo.ohjelma, ajo.dialogit), 0);
-    QVERIFY2(!vahti.laukesi, "the session manager's quit did not end the program");
+    QVERIFY2(!vahti.Laukesi(), "the session manager's quit did not end the program");
     QVERIFY2(jatkui, "saving the session ended the program");
     QCOMPARE(ajo.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
     QCOMPARE(Tavut(ajo.QtPolku("LaskuB.dat")),
@@ -889,10 +907,10 @@ class TOhjelmaTest : public QObject {
       jatkui = true;
       Ikkuna("MainForm")->close();
     });
-    TVahti vahti;
+    TLoppuvahti vahti;
     QCOMPARE(AjaOhjelma(sovellus_, toinen.ohjelma, toinen.dialogit), 0);
     QVERIFY(jatkui);
-    QVERIFY(!vahti.laukesi);
+    QVERIFY(!vahti.Laukesi());
     QCOMPARE(toinen.dialogit.OtaViestit(), (std::vector<std::string>{KadonnutA, KadonnutB}));
 #endif
   }

@@ -561,9 +561,9 @@ void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
 
 // Each row of the grid reads as the rank, the name and the points.
 void RuudunlukijaTest::bestResultsReadByRow() {
-  a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.TVParhaat[0] = "Testaaja";
   a_->ohjelma.Tila.TVParhaat[1] = "12";
+  a_->Tulokset().NaytaLista(srTV);
   NaytaAktiivisena(a_->Tulokset());
   QAccessibleTableInterface* taulu =
       Liittyma(K<QTableWidget>(a_->Tulokset(), "StringGrid1"))->tableInterface();

@@ -20,6 +20,8 @@
 #   koko_ohjelma.sh NOPSA palvelin      one copy started from a school's file server (a
 #                                       Samba share through an SMB client) records a
 #                                       result and ends by its menu
+#   koko_ohjelma.sh NOPSA oma_sarja     the TV window's Jatka after the IM window opened
+#   koko_ohjelma.sh NOPSA pitka_rivi    a TV list with a name line of 5 000 bytes
 #   koko_ohjelma.sh NOPSA orca [LOG]    every activity heard through Orca; what was
 #                                       spoken, with its times, is written to LOG
 #                                       (a few minutes: run by hand, not by ctest)
@@ -140,6 +142,7 @@ declare -A ikkunan_nimi=(
   [KysymysForm]="frame:OK,Seuraava,Sulje"
   [KertoTauluForm]="frame:Taulu,Jatka,Sulje"
   [AlkeetForm]="frame:OK, Seuraava,Sulje"
+  [TuloksetForm]="frame:Sulje"
 )
 
 # The listener's lines up to $luettu are passed: each wait looks only at the
@@ -195,11 +198,11 @@ ikkuna() {
     [ "$(rooli "$w")" = "$1" ] && { echo "$w"; return; }
   done
 }
-# Goes back to the main window (of the process $1), as Alt+Tab would.
-paaikkunaan() {
+# Goes back to the window $1 (of the process $2), as Alt+Tab would.
+ikkunaan() {
   local w
-  w=$(ikkuna MainForm "${1:-}")
-  [ -n "$w" ] || virhe "no main window"
+  w=$(ikkuna "$1" "${2:-}")
+  [ -n "$w" ] || virhe "no window $1"
   # The one retry of these checks, standing in for a window manager: after a
   # box over the question window closes, Qt gives the X focus back to that
   # window at a moment that it tells nobody, and a focus given to the main
@@ -209,13 +212,14 @@ paaikkunaan() {
   # main window is activated anew even where it kept the X focus.
   local loppu=$((SECONDS + raja))
   until xdotool windowfocus --sync "$w" &&
-    odota_rivi "focus in MainForm" "^fokus\t$(ere "${ikkunan_nimi[MainForm]}")\t.*\t${1:-\d+}\t\d+$" 2; do
+    odota_rivi "focus in $1" "^fokus\t$(ere "${ikkunan_nimi[$1]}")\t.*\t${2:-\d+}\t\d+$" 2; do
     [ $SECONDS -lt $loppu ] ||
-      virhe "waited in vain: focus in MainForm (the X focus is on $(xdotool getwindowfocus 2>/dev/null || echo "no window"), the main window is $w)"
+      virhe "waited in vain: focus in $1 (the X focus is on $(xdotool getwindowfocus 2>/dev/null || echo "no window"), the window is $w)"
     xdotool windowfocus --sync "$juuri"
     sleep 0.6
   done
 }
+paaikkunaan() { ikkunaan MainForm "${1:-}"; }
 juuri=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 # --- the program ----------------------------------------------------------------
@@ -294,6 +298,10 @@ kaynnista_oletuslistoin() {
 tv_tulokseen() {
   nappaa alt+t
   odota_fokus LaskuLajiForm
+  jatka_tv_tulokseen "$@"
+}
+# The same from the TV window's Jatka on.
+jatka_tv_tulokseen() {
   nappaa alt+j
   odota_fokus KysymysForm
   nappaa ctrl+a 0 Return
@@ -306,6 +314,10 @@ tv_tulokseen() {
 # the rank message stays up, its number in $laatikko.
 tv_tulos_nimella() {
   tv_tulokseen
+  nimella "$1"
+}
+# The name query that is up answered with $1; the rank message stays up.
+nimella() {
   local kysely=$laatikko
   kirjoita "$1"
   odota_teksti "$1"
@@ -315,6 +327,10 @@ tv_tulos_nimella() {
 # The same, and the rank message answered.
 tv_tulos_kirjattu() {
   tv_tulos_nimella "$1"
+  sija_kuitattu
+}
+# The rank message that is up answered.
+sija_kuitattu() {
   nappaa Return
   odota_suljettu "$laatikko"
 }
@@ -640,6 +656,75 @@ liitokset() {
   echo "all 6 results kept: $(head -n 12 "$yhteinen/LaskuB.dat" | grep '^(+)' | cut -c5-12 | tr '\n' ',')"
 }
 
+# The TV window opened, then the IM window by the main window's command, then
+# the TV window's Jatka: a TV series all the same. It goes on after a right
+# answer with the TV point, ends at the wrong one with 1 point, and the result
+# is on the TV list.
+oma_sarja() {
+  kaynnista_oletuslistoin
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  paaikkunaan
+  nappaa alt+i
+  odota_fokus LaskuForm
+  ikkunaan LaskuLajiForm
+  jatka_tv_tulokseen
+  # The right answer told with the TV series' point: an IM series would count
+  # the task's points, and one of no tasks would start again.
+  grep -qP '^ilmoitus\t[^\t]*\tnotification\t\d+ plus \d+\? Oikein\. Pisteet 1\.' "$kuultu" ||
+    virhe "the first answer was not told with the TV point"
+  nimella Tiina
+  sija_kuitattu
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_nimella Tiina) || virhe "LaskuB.dat lacks the result: $(alku LaskuB.dat)"
+  sama_kuin_oletus LaskuA.dat || virhe "LaskuA.dat changed"
+  echo "the TV window's Jatka started a TV series, its result on the TV list"
+}
+
+# A TV list whose entry 40 has a name line of 5 000 bytes, with entries after
+# it: (+) Myohempi with 7 points at 60, then the default ones. The best results
+# window shown and closed changes nothing, and the file is not written. A
+# result of 1 point then goes to rank 61, below every entry of the file, and
+# the end writes the 200 lines with the long line cut to 4 096 bytes.
+pitka_rivi() {
+  local i pitka
+  pitka="(+) $(printf '%05000d' 0 | tr 0 P)"
+  pitka=${pitka:0:5000}
+  tv_lista_pitkin_rivein() {  # the list, its long line as long as $1 bytes
+    for ((i = 1; i <= 39; i++)); do printf '(+) Alku %-20s\r\n10\r\n' "$i"; done
+    printf '%s\r\n9\r\n' "${pitka:0:$1}"
+    for ((i = 41; i <= 59; i++)); do printf '(+) Keski %-19s\r\n8\r\n' "$i"; done
+    printf '(+) Myohempi\r\n7\r\n'
+    oletuslista "${2:-40}"
+  }
+  oletuslista >"$kansio/LaskuA.dat"
+  tv_lista_pitkin_rivein 5000 >"$kansio/LaskuB.dat"
+  cp "$kansio/LaskuB.dat" "$kansio/alussa.dat"
+  kaynnista_paaikkunaan
+  nappaa alt+t
+  odota_fokus LaskuLajiForm
+  nappaa alt+p
+  odota_fokus TuloksetForm
+  nappaa alt+s
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" "$kansio/alussa.dat" || virhe "LaskuB.dat was written: $(wc -l <"$kansio/LaskuB.dat") lines"
+
+  kaynnista_paaikkunaan
+  tv_tulos_kirjattu Aino
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  cmp -s "$kansio/LaskuB.dat" <(tv_lista_pitkin_rivein 4096 0
+                                printf '(+) %-25s\r\n1\r\n' Aino
+                                oletuslista 39) ||
+    virhe "LaskuB.dat lost entries: $(wc -l <"$kansio/LaskuB.dat") lines, $(grep -c Myohempi "$kansio/LaskuB.dat") Myohempi"
+  echo "every entry kept, the result at rank 61, the long line cut to 4096 bytes"
+}
+
 # --- Orca ---------------------------------------------------------------------
 # Orca 43 in Finnish at its default rate, with speech-dispatcher, whose generic
 # module gives each message to orca_puhuja.sh: espeak-ng renders it and it
@@ -863,7 +948,8 @@ orca() {
 }
 
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | palvelin | orca)
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | palvelin | \
+    oma_sarja | pitka_rivi | orca)
     "$kulku"
     ;;
   *) virhe "unknown run: $kulku" ;;

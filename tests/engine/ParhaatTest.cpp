@@ -24,7 +24,7 @@ using namespace testi;
 // the given scores first, then 0.
 TLista ListaPisteista(const std::vector<std::string>& pisteet) {
   TLista lista;
-  for (int r = 1; r <= 100; ++r) {
+  for (int r = 1; r <= ListanMerkintoja; ++r) {
     lista.push_back("Pelaaja " + std::to_string(r));
     lista.push_back(r <= static_cast<int>(pisteet.size()) ? pisteet[r - 1] : "0");
   }
@@ -32,7 +32,7 @@ TLista ListaPisteista(const std::vector<std::string>& pisteet) {
 }
 
 std::string Kentaksi(const std::string& nimi) {
-  return nimi + std::string(25 - nimi.size(), ' ');
+  return nimi + std::string(NimikentanPituus - nimi.size(), ' ');
 }
 
 class Parhaat : public ::testing::Test {
@@ -120,10 +120,8 @@ TEST_F(Parhaat, AReleasedListRefusesRecordingShowingAndASecondWrite) {
 
   EXPECT_THROW(KirjaaTulos(tila, tulos, dialogit), std::logic_error);
   EXPECT_THROW(KirjaaTulos(tila, {srTV, llYhteen, 3}, dialogit), std::logic_error);
-  for (TSarja sarja : {srIM, srTV, srKerto}) {
-    tila.Sarja = sarja;
-    EXPECT_THROW(NaytettavatParhaat(tila), std::logic_error) << int{sarja};
-  }
+  for (TSarja sarja : {srIM, srTV, srKerto})
+    EXPECT_THROW(NaytettavatParhaat(tila, sarja), std::logic_error) << int{sarja};
   EXPECT_TRUE(tila.IMParhaat.empty());
   EXPECT_FALSE(tila.IMParhaatMuuttunut);
   TallennaParhaat(tila, kansio.Polku(), dialogit);
@@ -376,7 +374,7 @@ TEST_F(Parhaat, ARefusedNameChangesNothing) {
 struct TNimiTapaus {
   const char* nimi;
   std::string annettu;
-  std::string kentta;  // the 25 characters stored
+  std::string kentta;  // the NimikentanPituus characters stored
 };
 
 void PrintTo(const TNimiTapaus& tapaus, std::ostream* virta) {
@@ -385,9 +383,9 @@ void PrintTo(const TNimiTapaus& tapaus, std::ostream* virta) {
 
 class NameField : public Parhaat, public ::testing::WithParamInterface<TNimiTapaus> {};
 
-TEST_P(NameField, IsExactly25CharactersAndOfferedAgain) {
+TEST_P(NameField, IsExactlyItsFieldAndOfferedAgain) {
   const TNimiTapaus& tapaus = GetParam();
-  ASSERT_EQ(tapaus.kentta.size(), 25u);
+  ASSERT_EQ(tapaus.kentta.size(), NimikentanPituus);
   tila.IMParhaat = OletusLista();
   Lopeta(1);
   dialogit.vastaukset = {tapaus.annettu, "Toinen"};
@@ -402,23 +400,23 @@ TEST_P(NameField, IsExactly25CharactersAndOfferedAgain) {
   // The file still holds one line per line of the list.
   TallennaParhaat(tila, kansio.Polku(), dialogit);
   const TLista luettu = JaaRiveiksi(LueTavut(A()));
-  ASSERT_EQ(luettu.size(), 200u);
+  ASSERT_EQ(luettu.size(), ListanRiveja);
   EXPECT_EQ(luettu[2], "(+) " + tapaus.kentta);
 }
 
 const std::string Aakkoset = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";  // 40 characters
+const std::string Kentta = Aakkoset.substr(0, NimikentanPituus);
 
 INSTANTIATE_TEST_SUITE_P(
     Parhaat, NameField,
     ::testing::Values(
-        TNimiTapaus{"Forty", Aakkoset, Aakkoset.substr(0, 25)},
-        TNimiTapaus{"Empty", "", std::string(25, ' ')},
-        TNimiTapaus{"Short", "Liisa", Kentaksi("Liisa")},
-        TNimiTapaus{"TwentyFive", Aakkoset.substr(0, 25), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentySix", Aakkoset.substr(0, 26), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentySeven", Aakkoset.substr(0, 27), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentyEight", Aakkoset.substr(0, 28), Aakkoset.substr(0, 25)},
-        TNimiTapaus{"TwentyNine", Aakkoset.substr(0, 29), Aakkoset.substr(0, 25)},
+        TNimiTapaus{"Forty", Aakkoset, Kentta},
+        TNimiTapaus{"Empty", "", std::string(NimikentanPituus, ' ')},
+        TNimiTapaus{"Short", "Liisa", Kentaksi("Liisa")}, TNimiTapaus{"TheField", Kentta, Kentta},
+        TNimiTapaus{"OneOver", Aakkoset.substr(0, NimikentanPituus + 1), Kentta},
+        TNimiTapaus{"TwoOver", Aakkoset.substr(0, NimikentanPituus + 2), Kentta},
+        TNimiTapaus{"ThreeOver", Aakkoset.substr(0, NimikentanPituus + 3), Kentta},
+        TNimiTapaus{"FourOver", Aakkoset.substr(0, NimikentanPituus + 4), Kentta},
         TNimiTapaus{"TrailingSpacesKept", "Ville   ", Kentaksi("Ville")},
         TNimiTapaus{"Windows1252Kept", "J\xE4rvinen \xC5sa", Kentaksi("J\xE4rvinen \xC5sa")},
         TNimiTapaus{"ControlCharactersBecomeSpaces", std::string("Matti\tM\r\n\0x\x7F\x1F", 13),
@@ -671,44 +669,112 @@ TEST_P(FileSize, OnlyItsStartIsReadAndItIsLeftAsItIs) {
 }
 
 TLista PitkaRiviJaLoput() {
-  TLista lista = ListaPisteista({"5"});
-  lista.resize(3);
-  lista[2] = std::string(RivinSuurinPituus, 'x');
-  return lista;
+  return {"Pelaaja 1", "5", std::string(RivinSuurinPituus, 'x'), "Pelaaja 3", "0"};
+}
+
+std::string Tavuja(std::size_t maara, char tavu = 'a') {
+  return std::string(maara, tavu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Parhaat, FileSize,
-    ::testing::Values(TKokoTapaus{"FortyThousandEntriesMore",
-                                  [](const fs::path& p) {
-                                    KirjoitaTavut(p, PitkaTiedosto(40'000));
-                                  },
-                                  ListaPisteista({"90", "80"})},
-                      TKokoTapaus{"LinesAtTheirBound",
-                                  [](const fs::path& p) {
-                                    std::string tavut;
-                                    for (int i = 0; i < 300; ++i)
-                                      tavut += std::string(RivinSuurinPituus, 'x') + "\n";
-                                    KirjoitaTavut(p, tavut);
-                                  },
-                                  TLista(ListanRiveja, std::string(RivinSuurinPituus, 'x'))},
-                      // A line over its bound keeps its beginning and is the last one read:
-                      // no list goes on after such a line.
-                      TKokoTapaus{"ALineOfTenMegabytes",
-                                  [](const fs::path& p) {
-                                    KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n" +
-                                                         std::string(10'000'000, 'x') +
-                                                         "\r\nPelaaja 3\r\n0\r\n");
-                                  },
-                                  PitkaRiviJaLoput()},
-                      // A sparse file of that length costs no disk; its zeros end the text.
-                      TKokoTapaus{"FiveGigabytes",
-                                  [](const fs::path& p) {
-                                    KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n");
-                                    fs::resize_file(p, std::uintmax_t{5} << 30);
-                                  },
-                                  TLista{"Pelaaja 1", "5"}}),
+    ::testing::Values(
+        TKokoTapaus{"FortyThousandEntriesMore",
+                    [](const fs::path& p) { KirjoitaTavut(p, PitkaTiedosto(40'000)); },
+                    ListaPisteista({"90", "80"})},
+        TKokoTapaus{"LinesAtTheirBound",
+                    [](const fs::path& p) {
+                      std::string tavut;
+                      for (int i = 0; i < 300; ++i)
+                        tavut += std::string(RivinSuurinPituus, 'x') + "\n";
+                      KirjoitaTavut(p, tavut);
+                    },
+                    TLista(ListanRiveja, std::string(RivinSuurinPituus, 'x'))},
+        // A line over its bound keeps its beginning; the rest of it is
+        // skipped, and the list goes on.
+        TKokoTapaus{"ALineOfTenMegabytes",
+                    [](const fs::path& p) {
+                      KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n" + std::string(10'000'000, 'x') +
+                                           "\r\nPelaaja 3\r\n0\r\n");
+                    },
+                    PitkaRiviJaLoput()},
+        TKokoTapaus{"OneByteOverItsBound",
+                    [](const fs::path& p) {
+                      KirjoitaTavut(p, Tavuja(RivinSuurinPituus + 1) + "\r\nb\r\n");
+                    },
+                    TLista{Tavuja(RivinSuurinPituus), "b"}},
+        // Its CR LF is one line end, as after any line.
+        TKokoTapaus{"ALongLineEndsAtItsCrLf",
+                    [](const fs::path& p) { KirjoitaTavut(p, Tavuja(5000) + "\r\n\nb"); },
+                    TLista{Tavuja(RivinSuurinPituus), "", "b"}},
+        TKokoTapaus{
+            "AZeroByteInTheSkippedRestEndsTheText",
+            [](const fs::path& p) { KirjoitaTavut(p, Tavuja(5000) + std::string("x\0y\r\nb", 6)); },
+            TLista{Tavuja(RivinSuurinPituus)}},
+        TKokoTapaus{"ALongLastLineWithoutALineEnd",
+                    [](const fs::path& p) { KirjoitaTavut(p, "x\n" + Tavuja(5000)); },
+                    TLista{"x", Tavuja(RivinSuurinPituus)}},
+        // Each long line is one of the 200 that a list reads.
+        TKokoTapaus{"MoreLongLinesThanAListHas",
+                    [](const fs::path& p) {
+                      std::string tavut;
+                      for (int i = 0; i < 250; ++i) tavut += Tavuja(5000, 'p') + "\n";
+                      KirjoitaTavut(p, tavut);
+                    },
+                    TLista(ListanRiveja, Tavuja(RivinSuurinPituus, 'p'))},
+        // A sparse file of that length costs no disk; its zeros end the text.
+        TKokoTapaus{"FiveGigabytes",
+                    [](const fs::path& p) {
+                      KirjoitaTavut(p, "Pelaaja 1\r\n5\r\n");
+                      fs::resize_file(p, std::uintmax_t{5} << 30);
+                    },
+                    TLista{"Pelaaja 1", "5"}}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+// A TV list of 100 entries whose entry 40 has a name line of 5 000 bytes, as
+// an edited file may, with entries after it down to (+) Myohempi with 7 points
+// at 60; the name line as long as the given bytes.
+TLista ListaPitkinNimin(std::size_t pituus) {
+  std::vector<std::string> pisteet(60, "8");
+  std::fill(pisteet.begin(), pisteet.begin() + 39, "10");
+  pisteet[39] = "9";
+  pisteet[59] = "7";
+  TLista lista = ListaPisteista(pisteet);
+  lista[2 * 39] = ("(+) " + Tavuja(5000, 'P')).substr(0, pituus);
+  lista[2 * 59] = "(+) Myohempi";
+  return lista;
+}
+
+// No entry after a long line is lost: the list is whole at the start, the best
+// results window finds nothing to complete, and a file whose list does not
+// change is not written. A result then takes its rank below all of them, and
+// the list is written with the long line cut at its bound.
+TEST_F(Parhaat, ALongNameLineLosesNoEntryAfterIt) {
+  KirjoitaTavut(A(), TiedostonTavut(OletusLista()));
+  const std::string tiedostossa = TiedostonTavut(ListaPitkinNimin(5000));
+  KirjoitaTavut(B(), tiedostossa);
+
+  LataaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_TRUE(dialogit.viestit.empty());
+  EXPECT_EQ(tila.TVParhaat, ListaPitkinNimin(RivinSuurinPituus));
+  EXPECT_EQ(&NaytettavatParhaat(tila, srTV).Lista, &tila.TVParhaat);
+  EXPECT_EQ(tila.TVParhaat.size(), ListanRiveja);
+  EXPECT_FALSE(tila.TVParhaatMuuttunut);
+  TallennaParhaat(tila, kansio.Polku(), dialogit);
+  EXPECT_EQ(LueTavut(B()), tiedostossa);
+
+  THarjoitusTila toinen;
+  LataaParhaat(toinen, kansio.Polku(), dialogit);
+  toinen.SarjaAloitettu = true;
+  dialogit.vastaukset = {"Aino"};
+  KirjaaTulos(toinen, {srTV, llYhteen, 1}, dialogit);
+  EXPECT_EQ(dialogit.viestit, std::vector<std::string>{"Pistemäärällä 1 pääsit sijaluvulle 61."});
+  TallennaParhaat(toinen, kansio.Polku(), dialogit);
+  TLista odotettu = ListaPitkinNimin(RivinSuurinPituus);
+  odotettu.insert(odotettu.begin() + 120, {"(+) " + Kentaksi("Aino"), "1"});
+  odotettu.resize(ListanRiveja);
+  EXPECT_EQ(LueTavut(B()), TiedostonTavut(odotettu));
+}
 
 struct TSoluTapaus {
   const char* nimi;
@@ -864,14 +930,15 @@ void PrintTo(const TNakyma& nakyma, std::ostream* virta) {
 
 class ShownList : public ::testing::TestWithParam<TNakyma> {};
 
-// The best results window's rule: the list and the caption by the series kind,
-// a short list completed silently (its flag set), a whole one left as it is.
+// The best results window's rule: the list and the caption by the series kind
+// that asks, whatever kind the program's record holds; a short list completed
+// silently (its flag set), a whole one left as it is.
 TEST_P(ShownList, ChosenBySeriesKindAndCompletedWhenShort) {
   THarjoitusTila tila;
-  tila.Sarja = GetParam().sarja;
+  tila.Sarja = GetParam().sarja == srTV ? srIM : srTV;
   tila.TVParhaat = {"(+) Lyhyt", "3"};
   tila.IMParhaat = testi::OletusLista();
-  const TNaytettavatParhaat parhaat = NaytettavatParhaat(tila);
+  const TNaytettavatParhaat parhaat = NaytettavatParhaat(tila, GetParam().sarja);
   EXPECT_EQ(parhaat.Otsikko, GetParam().otsikko);
   const TLista& odotettu = GetParam().tv ? tila.TVParhaat : tila.IMParhaat;
   EXPECT_EQ(&parhaat.Lista, &odotettu);

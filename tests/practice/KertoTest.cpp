@@ -14,7 +14,7 @@ int Epaonnistuu() {
   throw std::runtime_error("out of resources");
 }
 
-TEST(KertoSarja, WritesTheSettingsAndSwitchesTheClockOff) {
+TEST(KertoSarja, WritesTheDrillAndItsSettingsAndSwitchesTheClockOff) {
   THarjoitusTila tila;
   tila.KelloKaytossa = true;
   tila.Sarja = srTV;
@@ -27,13 +27,16 @@ TEST(KertoSarja, WritesTheSettingsAndSwitchesTheClockOff) {
   EXPECT_EQ(tila.KerrottavanMaksimi, 12);
   EXPECT_EQ(tila.TehtavienMaara, 20);
   EXPECT_FALSE(tila.KelloKaytossa);
-  // The drill writes neither the series kind nor the operation.
-  EXPECT_EQ(tila.Sarja, srTV);
-  EXPECT_EQ(tila.LaskuLaji, llYhteen);
+  // A drill, whatever another window chose since the main window opened the
+  // drill's set-up window.
+  EXPECT_EQ(tila.Sarja, srKerto);
+  EXPECT_EQ(tila.LaskuLaji, llKerto);
   EXPECT_TRUE(satunnainen.kysytyt.empty());
 }
 
 TEST(KertoSarja, AFailedReadingIsReplacedPerSetting) {
+  constexpr std::uint32_t Taulut = KertoTaulujaEnintaan;
+  constexpr std::uint32_t Kerrottavat = KerrottavaEnintaan;
   struct TTapaus {
     bool Taulu, Maksimi, Maara;  // which readings fail
     std::initializer_list<std::uint32_t> Arvonnat;
@@ -41,10 +44,10 @@ TEST(KertoSarja, AFailedReadingIsReplacedPerSetting) {
     std::vector<std::uint32_t> Kysytyt;
   };
   const TTapaus tapaukset[] = {
-      {true, false, false, {9}, 10, 12, 20, {10}},
-      {false, true, false, {99}, 7, 100, 20, {100}},
-      {false, false, true, {}, 7, 12, 5, {}},
-      {true, true, true, {0, 0}, 1, 1, 5, {10, 100}},
+      {true, false, false, {Taulut - 1}, Taulut, 12, 20, {Taulut}},
+      {false, true, false, {Kerrottavat - 1}, 7, Kerrottavat, 20, {Kerrottavat}},
+      {false, false, true, {}, 7, 12, TehtaviaVahintaan, {}},
+      {true, true, true, {0, 0}, 1, 1, TehtaviaVahintaan, {Taulut, Kerrottavat}},
   };
   for (const TTapaus& t : tapaukset) {
     THarjoitusTila tila;

@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 
+#include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
 #include "Napsautus.h"
 #include "Ohjain.h"
-#include "QtDialogiTallentaja.h"
+#include "OhjelmanAjo.h"
 #include "SkriptattuSatunnainen.h"
-#include "platform/Ikkunat.h"
 #include "platform/SpinKentta.h"
 #include "practice/Ualkeet.h"
 
@@ -51,40 +51,35 @@ class UalkeetTest : public QObject {
     return Ohjain<QLabel>("OikeinLabel")->palette().color(QPalette::WindowText);
   }
 
-  std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
-  std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
-  std::unique_ptr<TOhjelma> ohjelma_;
-  std::optional<TIkkunat> ikkunat_;
-  std::unique_ptr<TAlkeetForm> ikkuna_;
+  std::unique_ptr<testi::TOhjelmanAjo> ajo_;
+  TOhjelma* ohjelma_ = nullptr;
+  testi::TSkriptattuSatunnainen* satunnainen_ = nullptr;
+  TAlkeetForm* ikkuna_ = nullptr;
 };
 
 void UalkeetTest::init() {
   // A window repaints whenever the event loop lets it, and each paint draws
   // colours: a test scripts the draws of the steps it takes, and any other
   // draw still gets a value.
-  satunnainen_ =
-      std::make_unique<testi::TSkriptattuSatunnainen>(testi::TSkriptattuSatunnainen::Siemenesta(1));
-  dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
-  ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, ".");
+  ajo_ = std::make_unique<testi::TOhjelmanAjo>(testi::TSkriptattuSatunnainen::Siemenesta(1));
+  ohjelma_ = &ajo_->ohjelma;
+  satunnainen_ = &ajo_->satunnainen;
+  // As a TV command before leaves it.
   ohjelma_->Tila.KelloKaytossa = true;
-  ikkunat_.emplace(*dialogit_);
-  ikkuna_ = std::make_unique<TAlkeetForm>(*ohjelma_, *ikkunat_);
-  ikkunat_->AlkeetForm = ikkuna_.get();
+  ajo_->LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(), ikAlkeetForm);
+  ikkuna_ = ajo_->ikkunat.AlkeetForm;
 }
 
 void UalkeetTest::cleanup() {
-  ikkuna_.reset();
-  ikkunat_.reset();
-  ohjelma_.reset();
-  dialogit_.reset();
-  satunnainen_.reset();
+  ajo_.reset();
+  QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
 }
 
 // Shows the window and lets it paint, so that no paint is left to draw
 // colours from a script written after it.
 void UalkeetTest::Avaa() {
   ikkuna_->Nayta();
-  QVERIFY(QTest::qWaitForWindowActive(ikkuna_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(ikkuna_));
   QCoreApplication::processEvents();
 }
 
@@ -99,7 +94,6 @@ void UalkeetTest::Vastaa(const QString& teksti) {
 }
 
 void UalkeetTest::ensimmainenAvaus() {
-  QVERIFY(!ohjelma_->Tila.KelloKaytossa);
   satunnainen_->Lisaa({6, 4});
   Avaa();
   QCOMPARE(ikkuna_->windowTitle(), QStringLiteral("Nöpsä 1.7"));
@@ -350,5 +344,5 @@ void UalkeetTest::kysymysEiKoskeRyhmanViivaa() {
            qPrintable(QString("line %1..%2, text from %3").arg(viiva).arg(viivanLoppu).arg(ylin)));
 }
 
-QTEST_MAIN(UalkeetTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(UalkeetTest)
 #include "UalkeetTest.moc"

@@ -5,13 +5,14 @@
 #include <QTest>
 #include <memory>
 
+#include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
 #include "Napsautus.h"
 #include "Ohjain.h"
-#include "QtDialogiTallentaja.h"
+#include "OhjelmanAjo.h"
 #include "SkriptattuSatunnainen.h"
-#include "platform/Ikkunat.h"
 #include "platform/SpinKentta.h"
+#include "practice/Kerto.h"
 #include "practice/Ukerto.h"
 #include "practice/Utaulu.h"
 #include "question/Ukysymys.h"
@@ -40,41 +41,35 @@ class UkertoTest : public QObject {
   void Avaa();
   void Kirjoita(const char* kentta, const QString& teksti);
 
-  testi::TSkriptattuSatunnainen satunnainen_ = testi::TSkriptattuSatunnainen::Siemenesta(1);
-  testi::TQtDialogiTallentaja dialogit_;
-  std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_{dialogit_};
-  std::unique_ptr<TKysymysForm> kysymys_;
-  std::unique_ptr<TKertoTaulu> taulu_;
-  std::unique_ptr<TKertoTauluForm> ikkuna_;
+  std::unique_ptr<testi::TOhjelmanAjo> ajo_;
+  TOhjelma* ohjelma_ = nullptr;
+  TKysymysForm* kysymys_ = nullptr;
+  TKertoTaulu* taulu_ = nullptr;
+  TKertoTauluForm* ikkuna_ = nullptr;
 };
 
 void UkertoTest::init() {
-  ohjelma_ = std::make_unique<TOhjelma>(satunnainen_, dialogit_, ".");
-  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, ikkunat_);
-  taulu_ = std::make_unique<TKertoTaulu>(*ohjelma_, ikkunat_);
+  ajo_ = std::make_unique<testi::TOhjelmanAjo>(testi::TSkriptattuSatunnainen::Siemenesta(1));
+  ohjelma_ = &ajo_->ohjelma;
+  ajo_->LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(),
+                   ikKysymysForm | ikKertoTauluForm | ikKertoTaulu);
+  kysymys_ = ajo_->ikkunat.KysymysForm;
+  taulu_ = ajo_->ikkunat.KertoTaulu;
+  ikkuna_ = ajo_->ikkunat.KertoTauluForm;
+  // As the main window's TV and then drill commands leave them.
   ohjelma_->Tila.KelloKaytossa = true;
-  ikkuna_ = std::make_unique<TKertoTauluForm>(*ohjelma_, ikkunat_);
-  ikkunat_.KysymysForm = kysymys_.get();
-  ikkunat_.KertoTaulu = taulu_.get();
-  ikkunat_.KertoTauluForm = ikkuna_.get();
-  // As the main window's drill command leaves them.
   ohjelma_->Tila.Sarja = srKerto;
   ohjelma_->Tila.LaskuLaji = llKerto;
 }
 
 void UkertoTest::cleanup() {
-  ikkuna_.reset();
-  taulu_.reset();
-  kysymys_.reset();
-  ikkunat_ = TIkkunat(dialogit_);
-  ohjelma_.reset();
-  testi::EiTarkistamattomia(dialogit_);
+  ajo_.reset();
+  QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
 }
 
 void UkertoTest::Avaa() {
   ikkuna_->Nayta();
-  QVERIFY(QTest::qWaitForWindowActive(ikkuna_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(ikkuna_));
 }
 
 void UkertoTest::Kirjoita(const char* kentta, const QString& teksti) {
@@ -86,7 +81,6 @@ void UkertoTest::Kirjoita(const char* kentta, const QString& teksti) {
 }
 
 void UkertoTest::ensimmainenAvaus() {
-  QVERIFY(!ohjelma_->Tila.KelloKaytossa);
   Avaa();
   QCOMPARE(ikkuna_->windowTitle(), QStringLiteral("Nöpsä 1.7"));
   QCOMPARE(ikkuna_->size(), QSize(381, 166));
@@ -98,7 +92,9 @@ void UkertoTest::ensimmainenAvaus() {
     QVERIFY2(Ohjain<QWidget>(nimi)->hasFocus(), nimi);
   }
   const std::pair<const char*, std::pair<int, int>> rajat[] = {
-      {"Luku1SE", {1, 10}}, {"Luku2SE", {1, 100}}, {"LukuSE", {5, 100}}};
+      {"Luku1SE", {1, KertoTaulujaEnintaan}},
+      {"Luku2SE", {1, KerrottavaEnintaan}},
+      {"LukuSE", {TehtaviaVahintaan, TehtaviaEnintaan}}};
   for (const auto& [nimi, raja] : rajat) {
     QCOMPARE(Ohjain<TSpinKentta>(nimi)->Minimi(), raja.first);
     QCOMPARE(Ohjain<TSpinKentta>(nimi)->Maksimi(), raja.second);
@@ -116,19 +112,21 @@ void UkertoTest::jatka_data() {
   QTest::addColumn<int>("odotettuMaksimi");
   QTest::addColumn<int>("odotettuMaara");
 
-  QTest::addRow("initial values") << QString() << QString() << QString() << 1 << 1 << 5;
+  QTest::addRow("initial values") << QString() << QString() << QString() << 1 << 1
+                                  << TehtaviaVahintaan;
   QTest::addRow("7, 12 and 20") << "7"
                                 << "12"
                                 << "20" << 7 << 12 << 20;
   QTest::addRow("lone minus tasks") << "3"
                                     << "4"
-                                    << "-" << 3 << 4 << 5;
+                                    << "-" << 3 << 4 << TehtaviaVahintaan;
   QTest::addRow("empty maximum") << "9"
                                  << ""
                                  << "100" << 9 << 1 << 100;
-  QTest::addRow("above the ranges") << "50"
-                                    << "250"
-                                    << "999" << 10 << 100 << 100;
+  QTest::addRow("above the ranges")
+      << "50"
+      << "250"
+      << "999" << KertoTaulujaEnintaan << KerrottavaEnintaan << TehtaviaEnintaan;
 }
 
 void UkertoTest::jatka() {
@@ -168,12 +166,12 @@ void UkertoTest::liianSuuriKorjataanFokuksenLahtiessa() {
   Kirjoita("Luku1SE", "50");
   QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QStringLiteral("50"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QStringLiteral("10"));
+  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Teksti(), QString::number(KertoTaulujaEnintaan));
   // While the box still holds the focus and the text, Jatka (its access key
-  // leaves the focus there) reads 10 all the same.
+  // leaves the focus there) reads the largest table all the same.
   Kirjoita("Luku1SE", "50");
   QVERIFY(Ohjain<TSpinKentta>("Luku1SE")->hasFocus());
-  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Arvo(), 10);
+  QCOMPARE(Ohjain<TSpinKentta>("Luku1SE")->Arvo(), KertoTaulujaEnintaan);
 }
 
 void UkertoTest::taulu() {
@@ -194,5 +192,5 @@ void UkertoTest::sulje() {
   QCOMPARE(Ohjain<TSpinKentta>("LukuSE")->Teksti(), QStringLiteral("17"));
 }
 
-QTEST_MAIN(UkertoTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(UkertoTest)
 #include "UkertoTest.moc"

@@ -5,11 +5,10 @@
 #include <QTest>
 #include <memory>
 
+#include "KirjaavaSovellus.h"
 #include "Kuvakaappaus.h"
 #include "Napsautus.h"
-#include "QtDialogiTallentaja.h"
-#include "SkriptattuSatunnainen.h"
-#include "platform/Ikkunat.h"
+#include "OhjelmanAjo.h"
 #include "practice/Utaulu.h"
 
 using namespace nopsa;
@@ -35,29 +34,24 @@ class UtauluTest : public QObject {
     return solu ? solu->text() : QString();
   }
 
-  testi::TSkriptattuSatunnainen satunnainen_;
-  testi::TQtDialogiTallentaja dialogit_;
-  std::unique_ptr<TOhjelma> ohjelma_;
-  TIkkunat ikkunat_{dialogit_};
-  std::unique_ptr<TKertoTaulu> ikkuna_;
+  std::unique_ptr<testi::TOhjelmanAjo> ajo_;
+  TKertoTaulu* ikkuna_ = nullptr;
 };
 
 void UtauluTest::init() {
-  ohjelma_ = std::make_unique<TOhjelma>(satunnainen_, dialogit_, ".");
-  ikkuna_ = std::make_unique<TKertoTaulu>(*ohjelma_, ikkunat_);
-  ikkunat_.KertoTaulu = ikkuna_.get();
+  ajo_ = std::make_unique<testi::TOhjelmanAjo>();
+  ajo_->LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(), ikKertoTaulu);
+  ikkuna_ = ajo_->ikkunat.KertoTaulu;
 }
 
 void UtauluTest::cleanup() {
-  ikkuna_.reset();
-  ikkunat_ = TIkkunat(dialogit_);
-  ohjelma_.reset();
-  testi::EiTarkistamattomia(dialogit_);
+  ajo_.reset();
+  QCOMPARE(testi::TKirjaavaSovellus::Nykyinen().OtaVirheet(), QStringList());
 }
 
 void UtauluTest::ikkuna() {
   ikkuna_->Nayta();
-  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_));
   QCOMPARE(ikkuna_->windowTitle(), QStringLiteral("Kertotaulu"));
   QVERIFY(!(ikkuna_->windowFlags() & Qt::WindowCloseButtonHint));
   QVERIFY(!(ikkuna_->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -75,7 +69,7 @@ void UtauluTest::ikkuna() {
 // the frame and are at most a few pixels narrower.
 void UtauluTest::solutTayttavatTaulukon() {
   ikkuna_->Nayta();
-  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_));
   const QTableWidget& taulukko = Taulukko();
   for (int n = 0; n < 9; ++n) {
     QCOMPARE(taulukko.columnWidth(n), 30 + 1);
@@ -92,7 +86,7 @@ void UtauluTest::solutTayttavatTaulukon() {
 // it, not white like the products.
 void UtauluTest::kulmaOnOtsikonNakoinen() {
   ikkuna_->Nayta();
-  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_));
   QTableWidget& taulukko = Taulukko();
   auto vari = [&taulukko](int rivi, int sarake) {
     const QRect solu = taulukko.visualRect(taulukko.model()->index(rivi, sarake));
@@ -128,7 +122,7 @@ void UtauluTest::solut() {
 
 void UtauluTest::avaaKahdestiJaUudelleen() {
   ikkuna_->Nayta();
-  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(ikkuna_));
   const QPoint paikka = ikkuna_->pos();
   ikkuna_->Nayta();
   QVERIFY(ikkuna_->isVisible());
@@ -140,5 +134,5 @@ void UtauluTest::avaaKahdestiJaUudelleen() {
   QCOMPARE(Solu(7, 8), QStringLiteral("56"));
 }
 
-QTEST_MAIN(UtauluTest)
+NOPSA_KIRJAAVA_TESTI_MAIN(UtauluTest)
 #include "UtauluTest.moc"

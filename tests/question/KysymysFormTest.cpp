@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -24,6 +23,7 @@
 #include "NakyvaVihje.h"
 #include "Napsautus.h"
 #include "Ohjain.h"
+#include "OhjelmanAjo.h"
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "engine/Numerot.h"
@@ -79,7 +79,7 @@ class KysymysFormTest : public QObject {
   }
   QString Teksti(const char* nimi) { return K<QLabel>(nimi)->text(); }
 
-  void LuoKysymysikkuna();
+  void LuoAjo(TIkkunaJoukko ikkunat, std::optional<char> erotin = std::nullopt);
   void AloitaTV(TLaskuLaji laji = llYhteen);
   void AloitaIM(std::uint8_t tehtavia = 10);
   void NaytaAktiivisena();
@@ -87,45 +87,38 @@ class KysymysFormTest : public QObject {
   void Enter();
   void Vastaa(const QString& teksti);
 
-  std::unique_ptr<QTemporaryDir> kansio_;
-  std::unique_ptr<testi::TSkriptattuSatunnainen> satunnainen_;
-  std::unique_ptr<testi::TQtDialogiTallentaja> dialogit_;
-  std::unique_ptr<TOhjelma> ohjelma_;
-  std::optional<TIkkunat> ikkunat_;
-  std::unique_ptr<TKysymysForm> kysymys_;
-  std::unique_ptr<TLukuForm> luku_;
+  std::unique_ptr<testi::TOhjelmanAjo> ajo_;
+  TOhjelma* ohjelma_ = nullptr;
+  testi::TSkriptattuSatunnainen* satunnainen_ = nullptr;
+  testi::TQtDialogiTallentaja* dialogit_ = nullptr;
+  TKysymysForm* kysymys_ = nullptr;
+  TLukuForm* luku_ = nullptr;
 };
 
 void KysymysFormTest::init() {
-  kansio_ = std::make_unique<QTemporaryDir>();
-  satunnainen_ = std::make_unique<testi::TSkriptattuSatunnainen>();
-  // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
-  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
-  dialogit_ = std::make_unique<testi::TQtDialogiTallentaja>();
-  ohjelma_ = std::make_unique<TOhjelma>(*satunnainen_, *dialogit_, kansio_->path().toStdString());
-  OletusNumeroita(ohjelma_->Tila);
-  ikkunat_.emplace(*dialogit_);
-  LuoKysymysikkuna();
-  luku_ = std::make_unique<TLukuForm>(*ohjelma_, *ikkunat_);
-  ikkunat_->LukuForm = luku_.get();
-  testi::TKirjaavaSovellus::Nykyinen().virheet.clear();
+  LuoAjo(ikKysymysForm | ikLukuForm);
 }
 
 void KysymysFormTest::cleanup() {
-  luku_.reset();
-  kysymys_.reset();
-  ohjelma_.reset();
-  dialogit_.reset();
-  satunnainen_.reset();
-  kansio_.reset();
+  ajo_.reset();
 }
 
-// The window takes the program's number format when it is made.
-void KysymysFormTest::LuoKysymysikkuna() {
-  ikkunat_->KysymysForm = nullptr;
-  kysymys_.reset();
-  kysymys_ = std::make_unique<TKysymysForm>(*ohjelma_, *ikkunat_);
-  ikkunat_->KysymysForm = kysymys_.get();
+// A run of the question window and the task-count dialog, and of the IM
+// settings window where the dialog starts a series. The window takes the
+// program's number format when it is made.
+void KysymysFormTest::LuoAjo(TIkkunaJoukko ikkunat, std::optional<char> erotin) {
+  ajo_.reset();
+  ajo_ = std::make_unique<testi::TOhjelmanAjo>();
+  ohjelma_ = &ajo_->ohjelma;
+  satunnainen_ = &ajo_->satunnainen;
+  dialogit_ = &ajo_->dialogit;
+  // Every draw is 0: TV and IM additions are 0 + 0, so "0" is right and "5" wrong.
+  satunnainen_->tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+  if (erotin) ohjelma_->Lukumuoto.Desimaalierotin = *erotin;
+  ajo_->LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(), ikkunat);
+  kysymys_ = ajo_->ikkunat.KysymysForm;
+  luku_ = ajo_->ikkunat.LukuForm;
+  testi::TKirjaavaSovellus::Nykyinen().virheet.clear();
 }
 
 void KysymysFormTest::AloitaTV(TLaskuLaji laji) {
@@ -149,7 +142,7 @@ void KysymysFormTest::AloitaIM(std::uint8_t tehtavia) {
 void KysymysFormTest::NaytaAktiivisena() {
   kysymys_->AloitaSarja();
   kysymys_->Nayta();
-  QVERIFY(QTest::qWaitForWindowActive(kysymys_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(kysymys_));
 }
 
 void KysymysFormTest::Kirjoita(const QString& teksti) {
@@ -251,7 +244,7 @@ void KysymysFormTest::startShowsTheFirstQuestion() {
   QCOMPARE(Teksti("OikeinLabel"), QString());
   QCOMPARE(Teksti("PisteetLabel"), QString("0"));
   QCOMPARE(Teksti("VanhaKysymysLabel"), QString("Paljonko on..."));
-  QCOMPARE(K<QProgressBar>("VastausGauge")->maximum(), 20);
+  QCOMPARE(K<QProgressBar>("VastausGauge")->maximum(), TVAikaKertoJaJako);
   QCOMPARE(K<QProgressBar>("VastausGauge")->text(), QString("0%"));
   QCOMPARE(QApplication::focusWidget(), K<QLineEdit>("VastausEdit"));
   QVERIFY(K<QTimer>("Kello")->isActive());
@@ -289,8 +282,7 @@ void KysymysFormTest::enterChecksTheTypedText() {
   QFETCH(QString, merkinta);
   QFETCH(QString, ruutuun);
   QFETCH(QString, antamasi);
-  ohjelma_->Lukumuoto.Desimaalierotin = erotin;
-  LuoKysymysikkuna();
+  LuoAjo(ikKysymysForm | ikLukuForm, erotin);
   AloitaIM();
   QSignalSpy enterit(K<QLineEdit>("VastausEdit"), &QLineEdit::returnPressed);
   Vastaa(kirjoitettu);
@@ -380,7 +372,7 @@ void KysymysFormTest::clockCountsOnlyWhileTheWindowIsActive() {
   QVERIFY(QTest::qWaitForWindowActive(&muu));
   QVERIFY(!kello->isActive());
   kysymys_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(kysymys_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(kysymys_));
   QVERIFY(kello->isActive());
   QCOMPARE(kysymys_->SarjanTila().KuluneetSekunnit, 2);  // goes on from the same count
   kysymys_->KelloTimer();
@@ -605,9 +597,11 @@ void KysymysFormTest::lukuFormReadsItsNumber_data() {
   QTest::addColumn<QString>("teksti");
   QTest::addColumn<int>("tehtavia");
   QTest::addRow("default") << false << "" << 10;
-  QTest::addRow("above the range") << true << "150" << 100;
-  QTest::addRow("below the range") << true << "2" << 5;
-  QTest::addRow("empty") << true << "" << 5;
+  QTest::addRow("above the range")
+      << true << QString::number(TehtaviaEnintaan + 50) << TehtaviaEnintaan;
+  QTest::addRow("below the range")
+      << true << QString::number(TehtaviaVahintaan - 3) << TehtaviaVahintaan;
+  QTest::addRow("empty") << true << "" << TehtaviaVahintaan;
   QTest::addRow("within") << true << "37" << 37;
 }
 
@@ -615,12 +609,11 @@ void KysymysFormTest::lukuFormReadsItsNumber() {
   QFETCH(bool, kirjoitetaan);
   QFETCH(QString, teksti);
   QFETCH(int, tehtavia);
-  ohjelma_->Tila.Sarja = srIM;
-  ohjelma_->Tila.LaskuLaji = llYhteen;
+  LuoAjo(ikLaskuForm | ikKysymysForm | ikLukuForm);
   QCOMPARE(luku_->size(), QSize(222, 146));
   QVERIFY(luku_->windowFlags() & Qt::WindowStaysOnTopHint);
   luku_->Nayta();
-  QVERIFY(QTest::qWaitForWindowActive(luku_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(luku_));
   auto* kentta = testi::Ohjain<TSpinKentta>(*luku_, "LukuEdit");
   QCOMPARE(kentta->Teksti(), QString("10"));
   if (kirjoitetaan) {

@@ -103,10 +103,12 @@ TEST_F(SarjaTest, StartShowsAFreshSeries) {
   tila.TehtavienMaara = 5;
   tila.VastausAika = 30;
   tila.KelloKaytossa = true;
-  // What a series before left.
-  kulku.SarjanTila().Vastaus = 12;
-  kulku.SarjanTila().Pisteet = 40;
+  // What a series before left: a point, a larger step and an answer stepped up.
+  kulku.AloitaSarja(tila);
+  kulku.TarkistaVastaus("0");
+  ASSERT_GT(Sarja().Pisteet, 0);
   kulku.ValitseAskel(3);
+  kulku.NostaVastausta();
   const TNaytettava n = kulku.AloitaSarja(tila);
   EXPECT_EQ(n.SeuraavaPainike, "&Seuraava");
   EXPECT_EQ(n.Vastaus, "0");
@@ -148,8 +150,10 @@ TEST_P(TVAikaTest, TVSeriesSetsItsOwnClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lajit, TVAikaTest,
-                         ::testing::Values(TTVAika{llYhteen, 10}, TTVAika{llVahennys, 10},
-                                           TTVAika{llKerto, 20}, TTVAika{llJako, 20}));
+                         ::testing::Values(TTVAika{llYhteen, TVAikaYhteenJaVahennys},
+                                           TTVAika{llVahennys, TVAikaYhteenJaVahennys},
+                                           TTVAika{llKerto, TVAikaKertoJaJako},
+                                           TTVAika{llJako, TVAikaKertoJaJako}));
 
 struct TKelvoton {
   friend void PrintTo(const TKelvoton& t, std::ostream* os) { *os << t.nimi; }
@@ -165,7 +169,7 @@ class KelvotonTest : public SarjaTest, public ::testing::WithParamInterface<TKel
 
 TEST_P(KelvotonTest, TextThatIsNoNumberCountsAsZero) {
   AloitaTV();  // 0 + 0: the answer 0 is right
-  kulku.SarjanTila().Vastaus = 7;
+  kulku.NostaVastausta();
   const TNaytettava n = Vastaa(GetParam().teksti);
   EXPECT_EQ(n.Vastaus, "0");
   EXPECT_EQ(Sarja().Vastaus, 0);
@@ -181,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Tekstit, KelvotonTest,
                          [](const auto& tapaus) { return std::string(tapaus.param.nimi); });
 
 TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
-  AloitaIM({2, 2, 0, 0, 0});
-  kulku.SarjanTila().Luvut[1] = 3;  // the question is now 3 + 0
+  satunnainen.Lisaa({3, 0});
+  AloitaIM({2, 2, 0, 0, 0});  // 3 + 0
   const TNaytettava n = Vastaa("abc");
   EXPECT_EQ(n.Merkinta, (TMerkinta{"Väärin", mvVaarin}));
   EXPECT_EQ(n.Edellinen->OikeaVastaus, "3");
@@ -190,24 +194,26 @@ TEST_F(SarjaTest, ZeroIsWrongWhenTheAnswerIsNotNearZero) {
 }
 
 TEST_F(PilkkuSarjaTest, CommaLocaleTakesCommaAndKeepsTypedTextOnScreen) {
-  AloitaTV();
-  kulku.SarjanTila().Luku1 = 2.5L;  // the question is now 2.5 + 0
+  // An IM addition whose first operand has a tenth: 2 and 5 tenths, plus 0.
+  tila.Desimaali[llYhteen][1] = true;
+  satunnainen.Lisaa({2, 4, 0});
+  AloitaIM({1, 1, 0, 0, 0});
   const TNaytettava n = Vastaa("2,5");
   EXPECT_EQ(n.Merkinta->Teksti, "Oikein");
   EXPECT_FALSE(n.Vastaus.has_value());  // the box keeps what the user typed
 }
 
 TEST_F(PilkkuSarjaTest, PreviousQuestionPanelUsesTheFormatOfTheSeries) {
+  // A TV series shows whole numbers: 0 + 0 is 0, and 12,4 is shown as 12.
   AloitaTV();
-  kulku.SarjanTila().Luku1 = 12;
   const std::string rivi = Sarja().KysymysTeksti;
   TNaytettava n = Vastaa("12,4");
-  EXPECT_EQ(n.Edellinen, (TEdellinen{rivi, "12", "12"}));
+  EXPECT_EQ(n.Edellinen, (TEdellinen{rivi, "0", "12"}));
 
-  // An IM addition with a decimal operand shows tenths.
+  // An IM addition with a decimal operand shows tenths: 3 and 5 tenths, plus 0.
   tila.Desimaali[llYhteen][1] = true;
+  satunnainen.Lisaa({3, 4, 0});
   AloitaIM({1, 1, 0, 0, 0});
-  kulku.SarjanTila().Luvut[1] = 3.5L;
   n = Vastaa("12,4");
   EXPECT_EQ(n.Edellinen->OikeaVastaus, "3,5");
   EXPECT_EQ(n.Edellinen->Vastaus, "12,4");
@@ -355,12 +361,12 @@ TEST(TehtavanPisteet, FlagsCountOnlyOnOperandsInUse) {
 }
 
 TEST(TehtavanPisteet, ClockWithNoTimeAllowedCountsOneSecond) {
-  THarjoitusTila tila;
+  TSarjanAsetukset tila;
   tila.LaskuLaji = llYhteen;
   tila.Numeroita[llYhteen][1] = 1;
   tila.KelloKaytossa = true;
   tila.VastausAika = 0;
-  EXPECT_EQ(TehtavanPisteet(tila), 300);
+  EXPECT_EQ(TehtavanPisteet(tila), IMAikaEnintaan);
   EXPECT_EQ(tila.VastausAika, 1);
 }
 
@@ -409,7 +415,8 @@ TEST_F(SarjaTest, BrokenListFailsAfterTheSeriesHasEnded) {
   Vastaa("0");
   const TNaytettava n = kulku.TarkistaVastaus("1");
   EXPECT_EQ(n.SeuraavaPainike, "&Uudelleen");
-  EXPECT_EQ(n.MittarinEdistys, 10);  // the end is all on screen before the recording
+  // The end is all on screen before the recording.
+  EXPECT_EQ(n.MittarinEdistys, TVAikaYhteenJaVahennys);
   ASSERT_TRUE(n.Kirjattava.has_value());
   EXPECT_THROW(KirjaaTulos(tila, *n.Kirjattava, dialogit), EMuunnosVirhe);
   EXPECT_TRUE(kulku.SarjaValmis());
@@ -421,13 +428,13 @@ TEST_F(SarjaTest, BrokenListFailsAfterTheSeriesHasEnded) {
 
 TEST_F(SarjaTest, ClockRunsOutAndChecksTheTask) {
   AloitaTV();
-  for (int s = 1; s < 10; ++s) {
+  for (int s = 1; s < TVAikaYhteenJaVahennys; ++s) {
     const TNaytettava n = kulku.KelloTimer();
     EXPECT_EQ(n.MittarinEdistys, s);
     EXPECT_FALSE(n.Tarkista);
   }
   const TNaytettava n = kulku.KelloTimer();
-  EXPECT_EQ(n.MittarinEdistys, 10);
+  EXPECT_EQ(n.MittarinEdistys, TVAikaYhteenJaVahennys);
   EXPECT_TRUE(n.Tarkista);
   // The window then checks what the box holds; the next task starts from 0.
   EXPECT_EQ(Vastaa("0").MittarinEdistys, 0);
@@ -437,14 +444,14 @@ TEST_F(SarjaTest, ClockRunsOutAndChecksTheTask) {
 TEST_F(SarjaTest, TicksAfterTheEndOnlyFillTheGauge) {
   OletusTVParhaat(tila);
   AloitaTV(llKerto);
-  EXPECT_EQ(Vastaa("5").MittarinEdistys, 20);  // ended: the gauge is full
-  EXPECT_EQ(Sarja().KuluneetSekunnit, 20);
+  EXPECT_EQ(Vastaa("5").MittarinEdistys, TVAikaKertoJaJako);  // ended: the gauge is full
+  EXPECT_EQ(Sarja().KuluneetSekunnit, TVAikaKertoJaJako);
   for (int i = 0; i < 3; ++i) {
     const TNaytettava n = kulku.KelloTimer();
-    EXPECT_EQ(n.MittarinEdistys, 20);
+    EXPECT_EQ(n.MittarinEdistys, TVAikaKertoJaJako);
     EXPECT_FALSE(n.Tarkista);
   }
-  EXPECT_EQ(Sarja().KuluneetSekunnit, 20);
+  EXPECT_EQ(Sarja().KuluneetSekunnit, TVAikaKertoJaJako);
 }
 
 TEST_F(SarjaTest, ClockOffTicksChangeNothing) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -32,6 +33,15 @@ inline void Kirjoita(QWidget* kentta, const QString& teksti) {
   Napsauta(kentta);
   QTest::keyClick(kentta, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(kentta, teksti);
+}
+
+// The text of the best results window's cell at row r (0 the header row,
+// 1 ... 100 the entries) and column c (0 the rank, 1 the name, 2 the score).
+inline QString Solu(const QWidget& tulokset, int r, int c) {
+  const auto* grid = tulokset.findChild<const QTableWidget*>(QStringLiteral("StringGrid1"));
+  if (!grid) return QString();
+  const QTableWidgetItem* solu = r == 0 ? grid->horizontalHeaderItem(c) : grid->item(r - 1, c);
+  return solu ? solu->text() : QString();
 }
 
 }  // namespace nopsa::testi

@@ -11,7 +11,7 @@
 
 #include "IkkunaTestiApu.h"
 #include "SarjanVastaus.h"
-#include "app/Kaynnistys.h"
+#include "app/Lopetus.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
 #include "question/Ukysymys.h"
@@ -90,9 +90,9 @@ class KulkuTest : public QObject {
     QVERIFY(tulokset->isVisible());
     QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
              QStringLiteral("Itse määriteltävien tehtävien parhaat tulokset"));
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä") + QString(21, ' '));
-    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" 8"));
-    QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) Äijä") + QString(21, ' '));
+    QCOMPARE(Solu(*tulokset, 1, 2), QStringLiteral(" 8"));
+    QCOMPARE(Solu(*tulokset, 2, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
 
     // Nothing is written before the end of the run.
     QCOMPARE(LueTavut(ajo->Polku("LaskuA.dat")), TiedostonTavut(OletusLista()));

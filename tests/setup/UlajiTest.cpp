@@ -31,7 +31,7 @@ class UlajiTest : public QObject {
   void AvaaTVSarjalle() {
     Tila().Sarja = srTV;
     Tila().KelloKaytossa = true;
-    Tila().VastausAika = 10;
+    Tila().VastausAika = TVAikaYhteenJaVahennys;
     laji->Nayta();
   }
 
@@ -68,15 +68,15 @@ class UlajiTest : public QObject {
   void kertolaskusarja() {
     AvaaTVSarjalle();
     Napsauta(Ohjain<QRadioButton>(*laji, "RadioGroup1Item3"));
-    QCOMPARE(Tila().LaskuLaji, llEiValittu);  // the choice alone writes nothing
+    QCOMPARE(Tila().LaskuLaji, llYhteen);  // the choice alone writes nothing
     Paina("JatkaButton");
     QCOMPARE(Tila().LaskuLaji, llKerto);
     QVERIFY(Tila().SarjaAloitettu);
     QCOMPARE(Tila().Sarja, srTV);
     QVERIFY(kysymys->isVisible());
     QVERIFY(laji->isVisible());
-    // A TV multiplication gives 20 seconds; its first task is 1 * 1.
-    QCOMPARE(kysymys->SarjanTila().VastausAika, 20);
+    // A TV multiplication gives its longer time; its first task is 1 * 1.
+    QCOMPARE(kysymys->SarjanTila().VastausAika, TVAikaKertoJaJako);
     QCOMPARE(kysymys->SarjanTila().TehtavanNumero, 1);
     QCOMPARE(kysymys->SarjanTila().KysymysTeksti, std::string("1. Paljonko on 1 * 1 ?"));
   }
@@ -157,7 +157,7 @@ class UlajiTest : public QObject {
     QVERIFY(tulokset->isVisible());
     QCOMPARE(Ohjain<QLabel>(*tulokset, "Panel2")->text(),
              QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (*) Eka"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (*) Eka"));
   }
 };
 

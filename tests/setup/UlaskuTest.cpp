@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "IkkunaTestiApu.h"
-#include "app/Kaynnistys.h"
+#include "app/OhjelmanIkkunat.h"
 #include "engine/Numerot.h"
 #include "platform/Tekstit.h"
 #include "question/Uluku.h"
@@ -85,12 +85,6 @@ class UlaskuTest : public QObject {
   void init() {
     ajo = UusiAjo();
     ajo->ohjelma.Lukumuoto.Desimaalierotin = ',';
-    // Values a previous run of the window could not have left: the creation
-    // must put every one of them into its first state.
-    Tila().Desimaali[2][3] = true;
-    Tila().Miinus[4][1] = true;
-    Tila().AlleNollan = true;
-    Tila().KelloKaytossa = true;
     ajo->LuoIkkunat(TKirjaavaSovellus::Nykyinen(), ikLaskuForm | ikLukuForm | ikTuloksetForm);
     lasku = ajo->ikkunat.LaskuForm;
     luku = ajo->ikkunat.LukuForm;
@@ -267,10 +261,11 @@ class UlaskuTest : public QObject {
     NaytaAktiivisena();
     Napsauta(Ohjain<QCheckBox>(*lasku, "AikaCheckBox"));
     QCOMPARE(Tila().VastausAika, 30);
-    Kirjoita(Ohjain<TSpinKentta>(*lasku, "AikaSpinEdit"), "300");
+    // The longest time allowed; one more reads as it.
+    Kirjoita(Ohjain<TSpinKentta>(*lasku, "AikaSpinEdit"), QString::number(IMAikaEnintaan + 1));
     QCOMPARE(Tila().VastausAika, 30);
     Napsauta(Ohjain<QPushButton>(*lasku, "JatkaButton"));
-    QCOMPARE(Tila().VastausAika, 300);
+    QCOMPARE(Tila().VastausAika, IMAikaEnintaan);
     QVERIFY(Tila().KelloKaytossa);
     QVERIFY(luku->isVisible());
     QVERIFY(lasku->isVisible());

@@ -10,6 +10,7 @@
 
 #include "IkkunaTestiApu.h"
 #include "app/Kaynnistys.h"
+#include "app/Lopetus.h"
 #include "engine/Parhaat.h"
 #include "setup/Uparhaat.h"
 
@@ -82,30 +83,28 @@ class UparhaatTest : public QObject {
     QFETCH(int, sarja);
     QFETCH(QString, otsikko);
     QFETCH(QString, ensimmainen);
-    Tila().Sarja = static_cast<TSarja>(sarja);
-    tulokset->Nayta();
+    tulokset->NaytaLista(static_cast<TSarja>(sarja));
     QCOMPARE(Otsikko(), otsikko);
-    QCOMPARE(tulokset->Solu(1, 1), ensimmainen);
+    QCOMPARE(Solu(*tulokset, 1, 1), ensimmainen);
   }
 
   void solut() {
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
-    QCOMPARE(tulokset->Solu(0, 0), QStringLiteral(" "));
-    QCOMPARE(tulokset->Solu(0, 1), QStringLiteral("Nimi:"));
-    QCOMPARE(tulokset->Solu(0, 2), QStringLiteral("Pisteet:"));
-    QCOMPARE(tulokset->Solu(1, 0), QStringLiteral(" 1"));
-    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" 42"));
-    QCOMPARE(tulokset->Solu(100, 0), QStringLiteral(" 100"));
-    QCOMPARE(tulokset->Solu(100, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
-    QCOMPARE(tulokset->Solu(100, 2), QStringLiteral(" 0"));
+    tulokset->NaytaLista(srIM);
+    QCOMPARE(Solu(*tulokset, 0, 0), QStringLiteral(" "));
+    QCOMPARE(Solu(*tulokset, 0, 1), QStringLiteral("Nimi:"));
+    QCOMPARE(Solu(*tulokset, 0, 2), QStringLiteral("Pisteet:"));
+    QCOMPARE(Solu(*tulokset, 1, 0), QStringLiteral(" 1"));
+    QCOMPARE(Solu(*tulokset, 1, 2), QStringLiteral(" 42"));
+    QCOMPARE(Solu(*tulokset, 100, 0), QStringLiteral(" 100"));
+    QCOMPARE(Solu(*tulokset, 100, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+    QCOMPARE(Solu(*tulokset, 100, 2), QStringLiteral(" 0"));
     // Nothing in the grid can be edited.
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     grid->setCurrentCell(0, 1);
     QTest::keyClick(grid, Qt::Key_F2);
     QTest::keyClicks(grid, "x");
     QTest::keyClick(grid, Qt::Key_Return);
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) IM-voittaja"));
   }
 
   // A name of 25 wide letters fills its cell from the start and is cut at the
@@ -114,8 +113,7 @@ class UparhaatTest : public QObject {
   // dots never are.
   void pitkaNimiLeikkautuuReunaan() {
     Tila().IMParhaat[0] = "(+) " + std::string(25, 'W');
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QVERIFY(QTest::qWaitForWindowExposed(tulokset));
     auto* grid = Ohjain<QTableWidget>(*tulokset, "StringGrid1");
     const QRect solu = grid->visualItemRect(grid->item(0, 1));
@@ -166,14 +164,13 @@ class UparhaatTest : public QObject {
   // A short list gets the default entries after its own, without a word.
   void lyhytListaTaydentyy() {
     Tila().IMParhaat.resize(10);
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QCOMPARE(Tila().IMParhaat.size(), std::size_t{210});
     QVERIFY(Tila().IMParhaatMuuttunut);
     QVERIFY(!Tila().TVParhaatMuuttunut);
     QVERIFY(ajo->dialogit.viestit.empty());
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) IM-voittaja"));
-    QCOMPARE(tulokset->Solu(6, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) IM-voittaja"));
+    QCOMPARE(Solu(*tulokset, 6, 1), QStringLiteral(" ") + QString::fromStdString(OletusNimi));
   }
 
   // A line of a foreign file may be megabytes long: its cell gets the
@@ -181,26 +178,35 @@ class UparhaatTest : public QObject {
   void pitkaRiviSolussa() {
     Tila().IMParhaat[0] = std::string(50'000'000, 'x');
     Tila().IMParhaat[1] = std::string(1'000'000, '9');
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srIM);
     QApplication::processEvents();
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" ") + QString(SolunMerkkeja, 'x'));
-    QCOMPARE(tulokset->Solu(1, 2), QStringLiteral(" ") + QString(SolunMerkkeja, '9'));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" ") + QString(SolunMerkkeja, 'x'));
+    QCOMPARE(Solu(*tulokset, 1, 2), QStringLiteral(" ") + QString(SolunMerkkeja, '9'));
     Napsauta(Ohjain<QPushButton>(*tulokset, "SuljeButton"));
     QVERIFY(!tulokset->isVisible());
   }
 
   // The grid is filled when the window turns visible, not while it stays so.
   void tayttyyNaytettaessa() {
-    Tila().Sarja = srTV;
-    tulokset->Nayta();
+    tulokset->NaytaLista(srTV);
     Tila().TVParhaat[0] = "(+) Uusi";
     tulokset->Nayta();
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (/) TV-voittaja"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (/) TV-voittaja"));
     Napsauta(Ohjain<QPushButton>(*tulokset, "SuljeButton"));
     QVERIFY(!tulokset->isVisible());
     tulokset->Nayta();
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Uusi"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) Uusi"));
+  }
+
+  // Each set-up window's Parhaat shows its own list, also in the window that
+  // is already open with the other one.
+  void toinenListaNakyvaan() {
+    tulokset->NaytaLista(srIM);
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) IM-voittaja"));
+    tulokset->NaytaLista(srTV);
+    QVERIFY(tulokset->isVisible());
+    QCOMPARE(Otsikko(), QStringLiteral("Tasaisesti vaikeutuvien tehtävien parhaat tulokset"));
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (/) TV-voittaja"));
   }
 
   // Names in the list file are Windows-1252 bytes; they show as their letters,
@@ -215,10 +221,9 @@ class UparhaatTest : public QObject {
     KirjoitaTavut(ajo->Polku("LaskuB.dat"), TiedostonTavut(OletusLista()));
     LataaAlussa(ajo->ohjelma);
     QVERIFY(ajo->dialogit.viestit.empty());
-    Tila().Sarja = srIM;
-    tulokset->Nayta();
-    QCOMPARE(tulokset->Solu(1, 1), QStringLiteral(" (+) Äijä                     "));
-    QCOMPARE(tulokset->Solu(2, 1), QStringLiteral(" (-) Åsa Café"));
+    tulokset->NaytaLista(srIM);
+    QCOMPARE(Solu(*tulokset, 1, 1), QStringLiteral(" (+) Äijä                     "));
+    QCOMPARE(Solu(*tulokset, 2, 1), QStringLiteral(" (-) Åsa Café"));
     QVERIFY(TallennaKuvakaappaus(*tulokset, "TuloksetForm"));
     Tila().IMParhaatMuuttunut = true;  // as a recorded result leaves it
     TallennaLopuksi(ajo->ohjelma);

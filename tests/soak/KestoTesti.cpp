@@ -31,18 +31,15 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "KirjaavaSovellus.h"
@@ -52,6 +49,7 @@
 #include "OhjelmanAjo.h"
 #include "SarjanVastaus.h"
 #include "SkriptattuSatunnainen.h"
+#include "Vahti.h"
 #include "app/Kaynnistys.h"
 #include "engine/Kysymys.h"
 #include "engine/Numerot.h"
@@ -59,6 +57,7 @@
 #include "platform/QtDialogit.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
+#include "practice/Kerto.h"
 #include "practice/Ualkeet.h"
 #include "question/Ukysymys.h"
 
@@ -76,61 +75,18 @@ constexpr unsigned VahdinSekunnit = 5;
 constexpr int MuistettujaToimintoja = 12;
 
 // ---------------------------------------------------------------------------
-// The watchdog. A hung action never comes back to the run, so a thread of the
-// watchdog's own prints what was being done, from a text set before each
-// action, and ends the run.
+// The watchdog. A hung action never comes back to the run, so the watchdog's
+// own thread prints what was being done, from a text set before each action,
+// and ends the run.
 
-class TVahti {
- public:
-  TVahti() : saie_([this] { Vartioi(); }) {}
-  ~TVahti() {
-    {
-      std::lock_guard lukko(mutex_);
-      loppu_ = true;
-    }
-    muutos_.notify_one();
-    saie_.join();
-  }
+void Jumittui(const std::string& teksti) {
+  std::fprintf(stderr, "\nKestotesti: HANG, an action took more than %u s:\n%s", VahdinSekunnit,
+               teksti.c_str());
+  std::fflush(stderr);
+  std::_Exit(3);
+}
 
-  // Fires after `sekunnit` with `teksti`, unless set again or stopped first.
-  void Aseta(unsigned sekunnit, std::string teksti) {
-    {
-      std::lock_guard lukko(mutex_);
-      raja_ = std::chrono::steady_clock::now() + std::chrono::seconds(sekunnit);
-      teksti_ = std::move(teksti);
-    }
-    muutos_.notify_one();
-  }
-  void Pysayta() {
-    std::lock_guard lukko(mutex_);
-    raja_.reset();
-  }
-
- private:
-  void Vartioi() {
-    std::unique_lock lukko(mutex_);
-    while (!loppu_) {
-      if (!raja_) {
-        muutos_.wait(lukko);
-      } else if (muutos_.wait_until(lukko, *raja_) == std::cv_status::timeout && raja_ &&
-                 std::chrono::steady_clock::now() >= *raja_) {
-        std::fprintf(stderr, "\nKestotesti: HANG, an action took more than %u s:\n%s",
-                     VahdinSekunnit, teksti_.c_str());
-        std::fflush(stderr);
-        std::_Exit(3);
-      }
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable muutos_;
-  std::optional<std::chrono::steady_clock::time_point> raja_;
-  std::string teksti_;
-  bool loppu_ = false;
-  std::thread saie_;
-};
-
-TVahti* Vahti = nullptr;
+testi::TVahti* Vahti = nullptr;
 
 // ---------------------------------------------------------------------------
 
@@ -223,7 +179,7 @@ const std::string Sijaviesti = "Pistemäärällä ";
 // The largest mean an IM series can reach: digits 5 in all five operands of a
 // multiplication (stored unchecked when the focus enters the operation group),
 // both bonuses on every operand, the shortest time and the largest task count.
-constexpr std::int32_t SuurimmatPisteet = (25 * 25 + 5 * 10) * 300 + 255;
+constexpr std::int32_t SuurimmatPisteet = (25 * 25 + MerkinLisapisteet * 10) * IMAikaEnintaan + 255;
 
 class TKestoajo final : public TDialogit, public TModaalinenNaytto {
  public:
@@ -525,11 +481,12 @@ int TKestoajo::Aja() {
       }
     }
     Paata();
-    Vahti->Aseta(60,
+    Vahti->Aseta(std::chrono::seconds(60),
                  "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
   });
   // The end too must come back: destroying the windows writes the lists.
-  Vahti->Aseta(60, "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
+  Vahti->Aseta(std::chrono::seconds(60),
+               "Kestotesti: the program did not end (seed " + std::to_string(siemen_) + ")\n");
   const int tulos = AjaOhjelma(sovellus_, ajo_.ohjelma, *this);
   Vahti->Pysayta();
   const qint64 ms = kesto.elapsed();
@@ -765,7 +722,8 @@ void TKestoajo::Tee(const std::string& kuvaus, const std::function<void()>& teko
   if (viimeiset_.size() > MuistettujaToimintoja) viimeiset_.pop_front();
   QElapsedTimer aika;
   aika.start();
-  Vahti->Aseta(VahdinSekunnit + 1, "  action " + rivi + "\n" + Toisto(tehty_));
+  Vahti->Aseta(std::chrono::seconds(VahdinSekunnit + 1),
+               "  action " + rivi + "\n" + Toisto(tehty_));
   try {
     teko();
     QCoreApplication::processEvents();
@@ -1313,9 +1271,11 @@ void TKestoajo::TarkistaTila() {
       vaadi(t.Numeroita[laji][k] <= 5, "Numeroita[" + std::to_string(laji) + "][" +
                                            std::to_string(k) + "] " +
                                            std::to_string(t.Numeroita[laji][k]));
-  vaadi(t.VastausAika <= 300, "VastausAika " + std::to_string(t.VastausAika));
-  vaadi(t.HarjoiteltavaTaulu <= 10, "HarjoiteltavaTaulu " + std::to_string(t.HarjoiteltavaTaulu));
-  vaadi(t.KerrottavanMaksimi <= 100, "KerrottavanMaksimi " + std::to_string(t.KerrottavanMaksimi));
+  vaadi(t.VastausAika <= IMAikaEnintaan, "VastausAika " + std::to_string(t.VastausAika));
+  vaadi(t.HarjoiteltavaTaulu <= KertoTaulujaEnintaan,
+        "HarjoiteltavaTaulu " + std::to_string(t.HarjoiteltavaTaulu));
+  vaadi(t.KerrottavanMaksimi <= KerrottavaEnintaan,
+        "KerrottavanMaksimi " + std::to_string(t.KerrottavanMaksimi));
   // The drill's start sets both from fields whose minimum is 1.
   vaadi((t.HarjoiteltavaTaulu == 0) == (t.KerrottavanMaksimi == 0), "drill settings half set");
 
@@ -1325,7 +1285,7 @@ void TKestoajo::TarkistaTila() {
     // A TV series ends at the latest when its count passes 255 and wraps to 0.
     vaadi(s.TehtavanNumero >= 0 && s.TehtavanNumero <= 256,
           "TehtavanNumero " + std::to_string(s.TehtavanNumero));
-    vaadi(s.KuluneetSekunnit >= 0 && s.KuluneetSekunnit <= 300,
+    vaadi(s.KuluneetSekunnit >= 0 && s.KuluneetSekunnit <= IMAikaEnintaan,
           "KuluneetSekunnit " + std::to_string(s.KuluneetSekunnit));
     for (const std::string* teksti :
          {&s.YhteenTeksti, &s.VahennysTeksti, &s.KertoTeksti, &s.JakoTeksti})
@@ -1401,7 +1361,7 @@ void TKestoajo::Tarkista() {
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(nopsa::Viestinkasittelija);
-  nopsa::TVahti vahti;
+  nopsa::testi::TVahti vahti(nopsa::Jumittui);
   nopsa::Vahti = &vahti;
   nopsa::testi::TKirjaavaSovellus sovellus(argc, argv);
   const auto kaannokset = nopsa::ValmisteleSovellus(sovellus);

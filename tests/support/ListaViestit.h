@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Global.h"
+#include "engine/Parhaat.h"
 
 namespace nopsa::testi {
 
@@ -13,7 +14,7 @@ inline const std::string OletusNimi = "- - - - - - - - - - - - - - - - - - - -";
 // The default list: 100 entries of the default name and 0 points.
 inline TLista OletusLista() {
   TLista lista;
-  for (int r = 0; r < 100; ++r) {
+  for (int r = 0; r < ListanMerkintoja; ++r) {
     lista.push_back(OletusNimi);
     lista.push_back("0");
   }

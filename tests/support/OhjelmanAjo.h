@@ -15,6 +15,7 @@
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Kaynnistys.h"
+#include "app/OhjelmanIkkunat.h"
 #include "engine/Ohjelma.h"
 #include "platform/Ikkunat.h"
 
@@ -54,8 +55,9 @@ struct TTallennetutDialogit {
 
 // One run with recorded dialogs. The windows are made by LuoIkkunat, all ten
 // or the chosen ones, as the program's start makes them: named, entered in
-// the registry, the lists loaded after LaskuForm when it is among them. They
-// are destroyed with the run, before the record.
+// the registry, and the lists loaded first when LaskuForm is among them (a
+// test of other windows sets the lists it needs itself). They are destroyed
+// with the run, before the record.
 class TOhjelmanAjo : public TTallennetutDialogit, public TTestinOhjelma {
  public:
   explicit TOhjelmanAjo(TSkriptattuSatunnainen satunnaisluvut = {})
@@ -64,6 +66,7 @@ class TOhjelmanAjo : public TTallennetutDialogit, public TTestinOhjelma {
   // The messages of the start (the lists' own) are kept apart for the tests
   // that check them.
   void LuoIkkunat(TSovellus& sovellus, TIkkunaJoukko tehtavat = ikKaikki) {
+    if (tehtavat & ikLaskuForm) sovellus.Suojattuna([&] { LataaAlussa(ohjelma); });
     omistetut_ = std::make_unique<TOhjelmanIkkunat>(sovellus, ohjelma, ikkunat, tehtavat);
     alkuviestit = dialogit.OtaViestit();
   }
