@@ -148,6 +148,14 @@ void TKuuluttaja::Kuuluta(const QString& teksti) {
   QAccessible::updateAccessibility(&piiloon);
   QAccessibleEvent nakyviin(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&nakyviin);
+#ifdef Q_OS_WIN
+  // Qt's UI Automation bridge passes neither a name change nor a shown
+  // notification on. A text value change it raises as a UI Automation
+  // notification, which Windows screen readers speak as it comes, as they
+  // speak a calculator's result. On Linux it would be a second message.
+  QAccessibleValueChangeEvent arvo(this, teksti_);
+  QAccessible::updateAccessibility(&arvo);
+#endif
 }
 
 }  // namespace nopsa

@@ -6,6 +6,10 @@
 // focus, with its description, and a notification as it is shown. So a window
 // tells what changes through a notification of its own that exists only for
 // the screen reader: nothing is drawn and nothing takes the focus.
+//
+// On Windows, Qt 6.4's UI Automation bridge passes on no name change and no
+// notification shown; the same notification is there also a text value
+// change, which the bridge raises as a UI Automation notification.
 #pragma once
 
 #include <QObject>

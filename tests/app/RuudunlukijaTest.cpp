@@ -50,6 +50,7 @@ struct TTapahtuma {
   QObject* kohde;
   QString nimi;
   QString kuvaus;
+  QString arvo;  // of a value change
 };
 
 std::vector<TTapahtuma> tapahtumat;
@@ -57,9 +58,12 @@ std::vector<TTapahtuma> tapahtumat;
 void Kirjaa(QAccessibleEvent* tapahtuma) {
   QAccessibleInterface* liittyma = tapahtuma->accessibleInterface();
   if (!liittyma) return;
+  const QString arvo = tapahtuma->type() == QAccessible::ValueChanged
+                           ? static_cast<QAccessibleValueChangeEvent*>(tapahtuma)->value().toString()
+                           : QString();
   tapahtumat.push_back({tapahtuma->type(), liittyma->role(), tapahtuma->object(),
                         liittyma->text(QAccessible::Name),
-                        liittyma->text(QAccessible::Description)});
+                        liittyma->text(QAccessible::Description), arvo});
 }
 
 // The notifications shown since the events were last cleared, in order.
@@ -68,6 +72,16 @@ QStringList Kuulutukset() {
   for (const TTapahtuma& t : tapahtumat)
     if (t.laji == QAccessible::ObjectShow && t.rooli == QAccessible::Notification)
       tekstit << t.nimi;
+  return tekstit;
+}
+
+// The notifications as Windows' UI Automation bridge takes them: the text
+// values of the notification object, which it raises as notifications.
+QStringList AutomaationKuulutukset() {
+  QStringList tekstit;
+  for (const TTapahtuma& t : tapahtumat)
+    if (t.laji == QAccessible::ValueChanged && t.rooli == QAccessible::Notification)
+      tekstit << t.arvo;
   return tekstit;
 }
 
@@ -266,6 +280,13 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
       break;
   }
   QCOMPARE(Kuulutukset(), kuulutukset);
+  // On Windows each is also a value change, which is all that reaches a
+  // screen reader there; on Linux it would be heard twice.
+#ifdef Q_OS_WIN
+  QCOMPARE(AutomaationKuulutukset(), kuulutukset);
+#else
+  QCOMPARE(AutomaationKuulutukset(), QStringList{});
+#endif
   const QString kysymys = K<QLabel>(a_->Kysymys(), "KysymysLabel")->text();
   QCOMPARE(Liittyma(&a_->Kysymys())->text(QAccessible::Name),
            Puhuttava(Utf8sta(KuultavaKysymys(Utf8ksi(kysymys)))));

@@ -11,6 +11,11 @@
 #   wine_ohjelma.sh PACKAGE istunto       the session's end writes a recorded result
 #   wine_ohjelma.sh PACKAGE suojattu      a folder that takes no writes, as one under
 #                                         C:\Program Files is for a pupil: the message
+#   wine_ohjelma.sh PACKAGE ruudunlukija_tv  a TV series as UI Automation carries it
+#
+# The screen reader's runs put the stand-in UI Automation core
+# NOPSA_UIA_SIJAINEN in the prefix's system folder and ask the windows for
+# their trees with the client NOPSA_UIA_KYSYJA (UiaSijainen.cpp, UiaKysyja.cpp).
 #
 # PACKAGE is the unpacked package's folder; it is copied into a folder of the
 # run's own, as a teacher would unpack it. The display is read from
@@ -201,6 +206,57 @@ paaikkunaan() {
   odota "the About window to close" poissa "$tietoja"
 }
 
+# The expected texts of the table that the Linux checks share, for $1.
+taulukosta() { sed -n "s/^$1\t//p" "$(dirname "$0")/ruudunlukijalle.txt"; }
+
+# The stand-in UI Automation core in the prefix's system folder, taken before
+# Wine's own; what Qt raises goes to $uia_loki.
+uia_sijainen() {
+  cp "$NOPSA_UIA_SIJAINEN" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+  uia_loki=$kansio/uia.log
+  : >"$uia_loki"
+  export WINEDLLOVERRIDES=uiautomationcore=n NOPSA_UIA_LOKI="Z:${uia_loki//\//\\}"
+}
+# A screen reader's first question to each window: Qt's bridge raises nothing
+# before it. The stand-in writes each window's tree.
+kysy_puut() { "$wine" "$NOPSA_UIA_KYSYJA" >/dev/null 2>&1 || virhe "no window answered the client"; }
+ilmoitukset() { sed -n 's/^notification\t[^\t]*\t[^\t]*\t\([^\t]*\)\t.*/\1/p' "$uia_loki"; }
+ilmoituksia() { [ "$(ilmoitukset | wc -l)" -ge "$1" ]; }
+
+# The notifications, in order, against the table's patterns for $1: as many,
+# each in its place.
+ilmoitukset_kuin() {
+  local odotetut=() saadut=() i
+  mapfile -t odotetut < <(taulukosta "$1")
+  mapfile -t saadut < <(ilmoitukset)
+  [ "${#saadut[@]}" -eq "${#odotetut[@]}" ] ||
+    virhe "${#saadut[@]} notifications for ${#odotetut[@]}: $(ilmoitukset | tr '\n' '|')"
+  for i in "${!odotetut[@]}"; do
+    grep -qxP -- "${odotetut[$i]}" <<<"${saadut[$i]}" ||
+      virhe "notification $((i + 1)) is \"${saadut[$i]}\", not /${odotetut[$i]}/"
+  done
+}
+
+# A TV series by keyboard, as the Linux check plays it: the first answer right,
+# then 999 left for the clock to check. The name is refused; the question
+# window stays, active, with the operation window below it.
+tv_sarja_kellolle() {
+  local ennen
+  paina "Nöpsä 1.7" alt+t
+  laji=$uusi
+  paina "Nöpsä 1.7" alt+j
+  kysymys=$uusi
+  kysy_puut
+  xdotool key --clearmodifiers ctrl+a 0 Return
+  odota "the next question and the mark" ilmoituksia 1
+  ennen=$(tilanne)
+  xdotool key --clearmodifiers ctrl+a 9 9 9
+  odota_uusi "Nöpsä 1.7" "$ennen"  # the name query, after the clock's check
+  xdotool key --clearmodifiers Escape
+  odota "the name query to close" poissa "$uusi"
+  pida_fokus "$kysymys"
+}
+
 case "$kulku" in
   alku)
     # No lists: a message for each, then the About window, then the main window.
@@ -293,6 +349,22 @@ case "$kulku" in
     odota_loppu "$nopsa_pid"
     sama LaskuB.dat oletuslista
     echo "a folder that takes no writes: the message, the end, the list as it was"
+    ;;
+  ruudunlukija_tv)
+    oletuslista >"$kansio/LaskuA.dat"
+    oletuslista >"$kansio/LaskuB.dat"
+    uia_sijainen
+    paaikkunaan
+    paa=$uusi
+    kysy_puut
+    tv_sarja_kellolle
+    ilmoitukset_kuin tv
+    sulje "$kysymys" "$laji"
+    sulje "$laji" "$paa"
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$nopsa_pid"
+    echo "UI Automation, as the stand-in saw it:"
+    cat "$uia_loki"
     ;;
   *)
     echo "unknown run: $kulku" >&2
