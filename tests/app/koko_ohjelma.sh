@@ -468,9 +468,14 @@ asennettu() {
   echo "the installed program made its lists in $kohde/bin and ended"
 }
 
+# The expected texts of the table that the Windows checks share, for $1.
+taulukosta() { sed -n "s/^$1\t//p" "$(dirname "$0")/ruudunlukijalle.txt"; }
+
 # What a screen reader is offered, as the accessibility bus carries it: the
 # focused control and the notifications.
 ruudunlukija() {
+  local tv=()
+  mapfile -t tv < <(taulukosta tv)
   kaynnista_oletuslistoin
   nappaa alt+t
   odota_fokus LaskuLajiForm
@@ -480,16 +485,15 @@ ruudunlukija() {
   odota_rivi "the answer box" \
     '^fokus\t[^\t]*\ttext\tVastaus\tEnter tarkistaa\tapplication/frame/panel\t'
   nappaa ctrl+a 0 Return
-  odota_ilmoitus "the next question and the mark" '\d+ plus \d+\? Oikein\. Pisteet 1\.'
+  odota_ilmoitus "the next question and the mark" "${tv[0]}\t"
   # No key now: after ten seconds the clock checks the answer 999 by itself.
   nappaa ctrl+a 9 9 9
-  odota_ilmoitus "the clock's check" \
-    'Väärin, oikea vastaus \d+\. Vastasit jo kaikkiin kysymyksiin\. Pisteet 1\. Enter aloittaa sarjan uudelleen\.'
+  odota_ilmoitus "the clock's check" "${tv[1]}\t"
   # The point reaches the list; the name is refused.
   odota_laatikko
   nappaa Escape
   odota_suljettu "$laatikko"
-  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne 2 ]; then
+  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne "${#tv[@]}" ]; then
     virhe "more than one message an answer: $(grep $'^ilmoitus\t' "$kuultu")"
   fi
 
