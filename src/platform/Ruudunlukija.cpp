@@ -131,10 +131,6 @@ TKuuluttaja::TKuuluttaja(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna) {
   AsennaRuudunlukijalle();
 }
 
-void TKuuluttaja::KuulutaUudelleen() {
-  Kuuluta(teksti_);
-}
-
 void TKuuluttaja::Kuuluta(const QString& teksti) {
   if (teksti.isEmpty() || !ikkuna_.isActiveWindow()) return;
   teksti_ = Puhuttava(teksti);

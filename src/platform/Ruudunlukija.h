@@ -62,10 +62,6 @@ class TKuuluttaja : public QObject {
   // text tells nothing.
   void Kuuluta(const QString& teksti);
 
-  // Tells the last text again: a key pressed while it is being spoken stops
-  // the screen reader's speech.
-  void KuulutaUudelleen();
-
   // What the notification says.
   const QString& Teksti() const { return teksti_; }
 

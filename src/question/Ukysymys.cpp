@@ -182,6 +182,7 @@ void TKysymysForm::KelloTimer() {
   Kirjoita(n);
   if (!n.Tarkista) return;
   kellonTarkistus_->start();
+  kysymysKuulutettuUudelleen_ = false;
   SeuraavaBitBtnClick();
 }
 
@@ -239,9 +240,7 @@ bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   if (kohde == ui->VastausEdit && tapahtuma->type() == QEvent::KeyPress) {
     const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
     if (KellonTarkistuksenNappain(nappain)) {
-      // The key has stopped the screen reader telling what the clock's check
-      // changed, the next question with it: it is told again.
-      kuuluttaja_->KuulutaUudelleen();
+      KuulutaKysymysUudelleen();
       return true;
     }
     Suojattuna([this, nappain] { VastausEditKeyDown(nappain); });
@@ -266,6 +265,16 @@ void TKysymysForm::ValitseVastaus() {
 // Shift+Tab, which answer nothing, go on.
 bool TKysymysForm::KellonTarkistuksenNappain(int nappain) const {
   return kellonTarkistus_->isActive() && nappain != Qt::Key_Tab && nappain != Qt::Key_Backtab;
+}
+
+// A key may have cut the screen reader's speech of the clock's check, and the
+// pupil needs the question above all: it is told again, alone, for the first
+// refused key only. Told for every key, or told whole, the message would be
+// queued again behind itself and heard twice, past the next question's time.
+void TKysymysForm::KuulutaKysymysUudelleen() {
+  if (kysymysKuulutettuUudelleen_) return;
+  kysymysKuulutettuUudelleen_ = true;
+  kuuluttaja_->Kuuluta(Utf8sta(KuultavaKysymys(Utf8ksi(ui->KysymysLabel->text()))));
 }
 
 void TKysymysForm::VastausEditKeyDown(int nappain) {

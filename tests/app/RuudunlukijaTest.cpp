@@ -326,8 +326,9 @@ void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
 }
 
 // Just after the clock has checked a task by itself, the answer box takes no
-// key: the pupil cannot have heard the next question yet, and the key stopped
-// its speech, so it is told again. Once the moment is over, Enter answers.
+// key: the pupil cannot have heard the next question yet, and the key may have
+// stopped its speech, so the question is told again, once. Once the moment is
+// over, Enter answers.
 void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   THarjoitusTila& tila = a_->ohjelma.Tila;
   tila.Sarja = srIM;
@@ -355,8 +356,9 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   QCOMPARE(a_->Kysymys().SarjanTila().TehtavanNumero, 2);
   QCOMPARE(edit->text(), QString("0"));
   QCOMPARE(edit->selectedText(), QString("0"));
-  // Each key cut the screen reader's speech: the check is told again.
-  QCOMPARE(Kuulutukset(), QStringList(3, kellonKuulutus));
+  // The first key may have cut the screen reader's speech: the question is
+  // told again, once and alone, so that the message is never heard twice.
+  QCOMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
   tapahtumat.clear();
 
   suoja->stop();
@@ -365,6 +367,14 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   QCOMPARE(a_->Kysymys().SarjanTila().TehtavanNumero, 3);
   QCOMPARE(Kuulutukset().size(), 1);
   QVERIFY(Kuulutukset().first().startsWith("0 plus 0 plus 0? Oikein."));
+
+  // The clock's next check may be cut short again.
+  for (int s = 0; s < 15; ++s) a_->Kysymys().KelloTimer();
+  QVERIFY(suoja->isActive());
+  tapahtumat.clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
 }
 
 // The gauge is a text read when asked, not a progress bar spoken at every
