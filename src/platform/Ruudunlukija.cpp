@@ -127,6 +127,15 @@ void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji) {
   ikkuna.setAccessibleName(Puhuttava(nimi));
 }
 
+void ValitseHiljaa(QLineEdit& kentta) {
+  // While a handler of its own is installed, Qt hands every event to it and
+  // none to the platform's bridge; the one before it is put back.
+  const QAccessible::UpdateHandler aiempi =
+      QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+  kentta.selectAll();
+  QAccessible::installUpdateHandler(aiempi);
+}
+
 TKuuluttaja::TKuuluttaja(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna) {
   AsennaRuudunlukijalle();
 }

@@ -12,6 +12,7 @@
 // change, which the bridge raises as a UI Automation notification.
 #pragma once
 
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -44,6 +45,12 @@ enum TIkkunanLaji { ilKehys, ilDialogi };
 // Gives the window its role and a name, as Puhuttava speaks it, that tells it
 // from the program's other windows (they all have the same caption).
 void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji);
+
+// Selects the box's whole text without telling a screen reader, which would
+// read the selected text out ("8 valittu") after whatever it was saying: for
+// a selection that the program makes, not the pupil, so that typing replaces
+// the text.
+void ValitseHiljaa(QLineEdit& kentta);
 
 // The description of a field where Enter does nothing, in a window that Jatka
 // takes on: a pupil who hears it is not left pressing Enter.

@@ -63,8 +63,6 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   // Its hint speaks of clicking; read in its place, the keys that step it.
   ui->SpinButton1->setAccessibleDescription(QStringLiteral("Nuolinäppäimet muuttavat vastausta"));
   ui->VastausGauge->setAccessibleName(QStringLiteral("Aikaa kulunut"));
-  // Enter in the box answers; the buttons beside it say so themselves.
-  ui->VastausEdit->setAccessibleDescription(QStringLiteral("Enter tarkistaa"));
 
   const std::array<QRadioButton*, AskelKohtia> kohdat{
       ui->VastausRadioGroup0, ui->VastausRadioGroup1, ui->VastausRadioGroup2,
@@ -140,6 +138,11 @@ void TKysymysForm::Kirjoita(const TNaytettava& n) {
     // Without a name of its own the button is named by its caption as it is
     // now: "Uudelleen" once the series has ended.
     ui->SeuraavaBitBtn->setAccessibleName(QString());
+    // Enter in the box does what the button does; the buttons beside it say
+    // so themselves.
+    ui->VastausEdit->setAccessibleDescription(kulku_.SarjaValmis()
+                                                  ? Utf8sta(std::string(UudelleenOhje))
+                                                  : QStringLiteral("Enter tarkistaa"));
   }
   // QProgressBar shows a busy bar for the empty range 0..0; with no time
   // allowed the range is 0..1 at progress 0, which shows 0 %.
@@ -249,11 +252,13 @@ bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
 }
 
 // The answer stays in the box after a check, selected, so that typing the next
-// one replaces it. It is selected a moment after the check: Orca reads a
-// change in the focused box before a notification told earlier, and the
-// question would wait behind it. A text typed meanwhile is left as it is.
+// one replaces it. It is selected a moment after the check, when the question
+// has been told, and without a word to the screen reader: told, the selection
+// would be read after the message ("8 valittu"), in the next task's time, or
+// from a box that the name query has taken the pupil away from. A text typed
+// meanwhile is left as it is.
 void TKysymysForm::ValitseVastaus() {
-  if (ui->VastausEdit->text() == valittava_) ui->VastausEdit->selectAll();
+  if (ui->VastausEdit->text() == valittava_) ValitseHiljaa(*ui->VastausEdit);
 }
 
 // Just after the clock has checked a task by itself, the next question is

@@ -58,12 +58,13 @@ std::vector<TTapahtuma> tapahtumat;
 void Kirjaa(QAccessibleEvent* tapahtuma) {
   QAccessibleInterface* liittyma = tapahtuma->accessibleInterface();
   if (!liittyma) return;
-  const QString arvo = tapahtuma->type() == QAccessible::ValueChanged
-                           ? static_cast<QAccessibleValueChangeEvent*>(tapahtuma)->value().toString()
-                           : QString();
+  const QString arvo =
+      tapahtuma->type() == QAccessible::ValueChanged
+          ? static_cast<QAccessibleValueChangeEvent*>(tapahtuma)->value().toString()
+          : QString();
   tapahtumat.push_back({tapahtuma->type(), liittyma->role(), tapahtuma->object(),
-                        liittyma->text(QAccessible::Name),
-                        liittyma->text(QAccessible::Description), arvo});
+                        liittyma->text(QAccessible::Name), liittyma->text(QAccessible::Description),
+                        arvo});
 }
 
 // The notifications shown since the events were last cleared, in order.
@@ -293,6 +294,19 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
   if (teko == tkVastaa || teko == tkAikaLoppuu) {
     QTRY_COMPARE(edit->selectedText(), edit->text());
     QVERIFY(!edit->text().isEmpty());
+  }
+  // The box says what Enter does now, and nothing of it is told after the
+  // message: the selection made for the next answer is no news.
+  const bool loppui =
+      !kuulutukset.isEmpty() &&
+      kuulutukset.last().endsWith(QStringLiteral("Enter aloittaa sarjan uudelleen."));
+  QCOMPARE(Liittyma(edit)->text(QAccessible::Description),
+           loppui ? QString("Enter aloittaa sarjan uudelleen.") : QString("Enter tarkistaa"));
+  bool kuulutettu = false;
+  for (const TTapahtuma& t : tapahtumat) {
+    kuulutettu = kuulutettu || t.rooli == QAccessible::Notification;
+    QVERIFY2(!kuulutettu || t.kohde != edit || t.laji != QAccessible::TextSelectionChanged,
+             "the answer's selection told after the message");
   }
 }
 

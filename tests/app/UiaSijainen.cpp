@@ -14,10 +14,10 @@
 //
 // ELEMENT is the control type and the name, "Edit:Vastaus". It is test
 // equipment, not a screen reader: it speaks nothing and keeps nothing.
-#include <windows.h>
 #include <ole2.h>
 #include <oleauto.h>
 #include <uiautomationcore.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,30 +71,38 @@ struct TNimi {
 
 // The names of the ids this program meets; any other is written as a number.
 constexpr TNimi Tyypit[] = {
-    {50000, "Button"},   {50002, "CheckBox"},  {50003, "ComboBox"},    {50004, "Edit"},
-    {50006, "Image"},    {50007, "ListItem"},  {50008, "List"},        {50009, "Menu"},
-    {50010, "MenuBar"},  {50011, "MenuItem"},  {50012, "ProgressBar"}, {50013, "RadioButton"},
-    {50014, "ScrollBar"}, {50015, "Slider"},   {50016, "Spinner"},     {50020, "Text"},
-    {50025, "Custom"},   {50026, "Group"},     {50028, "DataGrid"},    {50029, "DataItem"},
-    {50030, "Document"}, {50032, "Window"},    {50033, "Pane"},        {50034, "Header"},
-    {50035, "HeaderItem"}, {50036, "Table"},   {50037, "TitleBar"},    {50038, "Separator"},
+    {50000, "Button"},     {50002, "CheckBox"}, {50003, "ComboBox"},    {50004, "Edit"},
+    {50006, "Image"},      {50007, "ListItem"}, {50008, "List"},        {50009, "Menu"},
+    {50010, "MenuBar"},    {50011, "MenuItem"}, {50012, "ProgressBar"}, {50013, "RadioButton"},
+    {50014, "ScrollBar"},  {50015, "Slider"},   {50016, "Spinner"},     {50020, "Text"},
+    {50025, "Custom"},     {50026, "Group"},    {50028, "DataGrid"},    {50029, "DataItem"},
+    {50030, "Document"},   {50032, "Window"},   {50033, "Pane"},        {50034, "Header"},
+    {50035, "HeaderItem"}, {50036, "Table"},    {50037, "TitleBar"},    {50038, "Separator"},
 };
 constexpr TNimi Tapahtumat[] = {
-    {20002, "StructureChanged"}, {20003, "MenuOpened"},          {20005, "FocusChanged"},
-    {20007, "MenuClosed"},       {20009, "Invoked"},             {20012, "ElementSelected"},
-    {20014, "TextSelectionChanged"}, {20015, "TextChanged"},     {20016, "WindowOpened"},
-    {20017, "WindowClosed"},     {20018, "MenuModeStart"},       {20019, "MenuModeEnd"},
+    {20002, "StructureChanged"},     {20003, "MenuOpened"},    {20005, "FocusChanged"},
+    {20007, "MenuClosed"},           {20009, "Invoked"},       {20012, "ElementSelected"},
+    {20014, "TextSelectionChanged"}, {20015, "TextChanged"},   {20016, "WindowOpened"},
+    {20017, "WindowClosed"},         {20018, "MenuModeStart"}, {20019, "MenuModeEnd"},
     {20024, "LiveRegionChanged"},
 };
 constexpr TNimi Ominaisuudet[] = {
-    {30005, "Name"},        {30008, "HasKeyboardFocus"},  {30010, "IsEnabled"},
-    {30013, "HelpText"},    {30045, "Value"},             {30047, "RangeValue"},
-    {30079, "IsSelected"},  {30086, "ToggleState"},       {30135, "LiveSetting"},
+    {30005, "Name"},        {30008, "HasKeyboardFocus"},
+    {30010, "IsEnabled"},   {30013, "HelpText"},
+    {30045, "Value"},       {30047, "RangeValue"},
+    {30079, "IsSelected"},  {30086, "ToggleState"},
+    {30135, "LiveSetting"},
 };
-constexpr TNimi Lajit[] = {{0, "ItemAdded"}, {1, "ItemRemoved"}, {2, "ActionCompleted"},
-                           {3, "ActionAborted"}, {4, "Other"}};
-constexpr TNimi Kasittelyt[] = {{0, "ImportantAll"}, {1, "ImportantMostRecent"}, {2, "All"},
-                                {3, "MostRecent"}, {4, "CurrentThenMostRecent"}};
+constexpr TNimi Lajit[] = {{0, "ItemAdded"},
+                           {1, "ItemRemoved"},
+                           {2, "ActionCompleted"},
+                           {3, "ActionAborted"},
+                           {4, "Other"}};
+constexpr TNimi Kasittelyt[] = {{0, "ImportantAll"},
+                                {1, "ImportantMostRecent"},
+                                {2, "All"},
+                                {3, "MostRecent"},
+                                {4, "CurrentThenMostRecent"}};
 
 template <std::size_t N>
 std::string Nimi(const TNimi (&nimet)[N], int id) {
@@ -152,8 +160,8 @@ std::string Ominaisuus(IRawElementProviderSimple* kohde, int id) {
   VARIANT arvo;
   VariantInit(&arvo);
   if (FAILED(kohde->GetPropertyValue(id, &arvo))) return "?";
-  std::string tulos = id == TyyppiOminaisuus && arvo.vt == VT_I4 ? Nimi(Tyypit, arvo.lVal)
-                                                                  : Teksti(arvo);
+  std::string tulos =
+      id == TyyppiOminaisuus && arvo.vt == VT_I4 ? Nimi(Tyypit, arvo.lVal) : Teksti(arvo);
   VariantClear(&arvo);
   return tulos;
 }
@@ -235,13 +243,13 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND, IRawElementPr
   return E_NOTIMPL;
 }
 
-__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, LPARAM lParam,
-                                                                  IRawElementProviderSimple* juuri) {
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND, WPARAM, LPARAM lParam, IRawElementProviderSimple* juuri) {
   if (!juuri || static_cast<LONG>(lParam) != UiaJuuri) return 0;
   Kirjoita("tree\t" + Elementti(juuri));
   IRawElementProviderFragment* osa = nullptr;
-  if (SUCCEEDED(juuri->QueryInterface(IID_IRawElementProviderFragment,
-                                      reinterpret_cast<void**>(&osa)))) {
+  if (SUCCEEDED(
+          juuri->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&osa)))) {
     KirjoitaPuu(osa, 0);
     osa->Release();
   }
@@ -249,22 +257,23 @@ __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, L
   return 0;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple* kohde,
-                                                              int tapahtuma) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationEvent(IRawElementProviderSimple* kohde, int tapahtuma) {
   Kirjoita("event\t" + Nimi(Tapahtumat, tapahtuma) + '\t' + Elementti(kohde));
   return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
-    IRawElementProviderSimple* kohde, int ominaisuus, VARIANT, VARIANT uusi) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* kohde, int ominaisuus,
+                                           VARIANT, VARIANT uusi) {
   Kirjoita("property\t" + Nimi(Ominaisuudet, ominaisuus) + '\t' + Elementti(kohde) + '\t' +
            Teksti(uusi));
   return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple* kohde,
-                                                                int laji, int kasittely,
-                                                                BSTR teksti, BSTR) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple* kohde, int laji, int kasittely,
+                              BSTR teksti, BSTR) {
   Kirjoita("notification\t" + Nimi(Lajit, laji) + '\t' + Nimi(Kasittelyt, kasittely) + '\t' +
            Bstr(teksti) + '\t' + Elementti(kohde));
   return S_OK;
