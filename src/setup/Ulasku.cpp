@@ -51,7 +51,10 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   &TLaskuForm::VLAlleNollaCBoxClick);
   KytkeSuojattuna(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
   KytkeSuojattuna(ui->OhjeCBox, &QCheckBox::toggled, this, &TLaskuForm::OhjeCBoxClick);
-  KytkeSuojattuna(ui->MalliButton, &QPushButton::clicked, this, &TLaskuForm::MalliButtonClick);
+  KytkeSuojattuna(ui->MalliButton, &QPushButton::clicked, this, [this] {
+    MalliButtonClick();
+    KuulutaMalli();
+  });
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuForm::LaskeBitBtnClick);
   KytkeSuojattuna(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuForm::ParhaatBitBtnClick);
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuForm::LopetusBitBtnClick);
@@ -126,7 +129,12 @@ void TLaskuForm::NaytaMalli() {
   ohjelma_.Tila.LaskuLaji = ValittuLaji();
   ui->MalliLabel->setText(
       Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ohjelma_.Lukumuoto, ValittuLaji())));
-  // A sighted child sees the sample at once; a screen reader is told it.
+}
+
+// A sighted child sees a new sample at once; a screen reader is told it where
+// the pupil asked for one (the Malli button, another operation). Jatka draws
+// one too, on its way to the task count, which is what the pupil waits for.
+void TLaskuForm::KuulutaMalli() {
   kuuluttaja_->Kuuluta(ui->MalliLabel->text());
 }
 
@@ -161,6 +169,7 @@ void TLaskuForm::LajiGroupBoxClick() {
   for (QCheckBox* laatikko : desimaalit_) laatikko->setEnabled(DesimaalitSallittu(laji));
   NaytaAsetukset();
   MalliButtonClick();
+  KuulutaMalli();
 }
 
 void TLaskuForm::LukuDesimaaliCBoxClick(int k) {

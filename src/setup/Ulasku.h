@@ -41,6 +41,7 @@ class TLaskuForm : public TLomake {
   void TallennaAsetukset();
   void TallennaAika();
   void NaytaMalli();
+  void KuulutaMalli();
   void NimeaOperandit();
 
   void LajiGroupBoxEnter(QWidget* vanha, QWidget* uusi);

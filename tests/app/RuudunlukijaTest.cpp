@@ -38,6 +38,7 @@
 #include "question/SarjanKuulutus.h"
 #include "question/Ukysymys.h"
 #include "question/Uluku.h"
+#include "setup/Ulasku.h"
 #include "setup/Uparhaat.h"
 
 using namespace nopsa;
@@ -154,6 +155,7 @@ class RuudunlukijaTest : public QObject {
   void spokenSymbols();
   void basicExercisesTellTheNextTaskThenTheSentence();
   void basicExercisesOperationChoiceTellsTheNewTask();
+  void settingsTellTheSampleOnlyWhenAsked();
   void windowsArePresentedAsWindows();
   void panelsAreNoWindows();
   void radioGroupTitleReadOnce();
@@ -308,6 +310,30 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
     QVERIFY2(!kuulutettu || t.kohde != edit || t.laji != QAccessible::TextSelectionChanged,
              "the answer's selection told after the message");
   }
+}
+
+// The IM settings tell a new sample when the pupil asks for one, by the Malli
+// button or another operation; Jatka draws one too, on its way to the task
+// count, and tells none.
+void RuudunlukijaTest::settingsTellTheSampleOnlyWhenAsked() {
+  // A run of its own with the settings window, whose start loads the lists.
+  a_.reset();
+  testi::TOhjelmanAjo ajo;
+  ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+  ajo.LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(), ikLaskuForm | ikLukuForm);
+  TLaskuForm& lasku = *ajo.ikkunat.LaskuForm;
+  NaytaAktiivisena(lasku);
+  const auto malli = [&] { return Puhuttava(K<QLabel>(lasku, "MalliLabel")->text()); };
+  tapahtumat.clear();
+  testi::Napsauta(K<QPushButton>(lasku, "MalliButton"));
+  QCOMPARE(Kuulutukset(), QStringList{malli()});
+  tapahtumat.clear();
+  K<QRadioButton>(lasku, "LajiGroupBoxItem2")->setChecked(true);
+  QCOMPARE(Kuulutukset(), QStringList{malli()});
+  tapahtumat.clear();
+  testi::Napsauta(K<QPushButton>(lasku, "JatkaButton"));
+  QVERIFY(QTest::qWaitForWindowExposed(ajo.ikkunat.LukuForm));
+  QCOMPARE(Kuulutukset(), QStringList{});
 }
 
 // A window that opens is read by its name and then its focused control: the
