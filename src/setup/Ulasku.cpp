@@ -139,7 +139,9 @@ void TLaskuForm::KuulutaMalli() {
 }
 
 // Each control of an operand row is named by its operand and by what it sets:
-// the row's captions stand apart above the columns. The descriptions say how
+// the row's captions stand apart above the columns. The labels beside the
+// fields label nothing for a screen reader (no buddy in the form), which would
+// read them before the names. The descriptions say how
 // the window goes on from a field, where Enter does nothing (the hints, which
 // would be read in their place, tell how to use the mouse).
 void TLaskuForm::NimeaOperandit() {
@@ -150,7 +152,7 @@ void TLaskuForm::NimeaOperandit() {
     desimaalit_[i]->setAccessibleName(luku + QStringLiteral(" desimaali"));
     miinukset_[i]->setAccessibleName(luku + QStringLiteral(" miinus"));
   }
-  ui->AikaSpinEdit->setAccessibleName(QStringLiteral("Aikaa sekunteja"));
+  ui->AikaSpinEdit->setAccessibleName(QStringLiteral("Vastaamiseen aikaa, sekunteja"));
   ui->AikaSpinEdit->setAccessibleDescription(JatkaOhje);
 }
 

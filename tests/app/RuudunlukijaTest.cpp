@@ -156,6 +156,7 @@ class RuudunlukijaTest : public QObject {
   void basicExercisesTellTheNextTaskThenTheSentence();
   void basicExercisesOperationChoiceTellsTheNewTask();
   void settingsTellTheSampleOnlyWhenAsked();
+  void labelsAreNotReadTwice();
   void windowsArePresentedAsWindows();
   void panelsAreNoWindows();
   void radioGroupTitleReadOnce();
@@ -334,6 +335,30 @@ void RuudunlukijaTest::settingsTellTheSampleOnlyWhenAsked() {
   testi::Napsauta(K<QPushButton>(lasku, "JatkaButton"));
   QVERIFY(QTest::qWaitForWindowExposed(ajo.ikkunat.LukuForm));
   QCOMPARE(Kuulutukset(), QStringList{});
+}
+
+// A screen reader reads a control's label and then its name where the two
+// differ ("1. luku 1. luku, numeroita"): a field with a name of its own has no
+// label beside it, in any window.
+void RuudunlukijaTest::labelsAreNotReadTwice() {
+  a_.reset();
+  testi::TOhjelmanAjo ajo;
+  ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+  ajo.LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen());
+  for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
+    for (QWidget* ohjain : ikkuna->findChildren<QWidget*>()) {
+      QAccessibleInterface* liittyma = Liittyma(ohjain);
+      if (!liittyma) continue;
+      const QString nimi = liittyma->text(QAccessible::Name);
+      for (const auto& [nimio, suhde] : liittyma->relations(QAccessible::Label)) {
+        // A radio button's group title is read with it on purpose.
+        if (!qobject_cast<QLabel*>(nimio->object())) continue;
+        const QString nimionTeksti = Puhuttava(nimio->text(QAccessible::Name));
+        QVERIFY2(nimionTeksti == nimi, qPrintable(ohjain->objectName() + ": \"" + nimionTeksti +
+                                                  "\" and \"" + nimi + '"'));
+      }
+    }
+  }
 }
 
 // A window that opens is read by its name and then its focused control: the
