@@ -655,11 +655,14 @@ void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
   QCOMPARE(liittyma->text(QAccessible::Description), QString("Alt+J jatkaa"));
 }
 
-// Each row of the grid reads as the rank, the name and the points.
+// Each row of the grid reads as the rank, the name and the points, in words;
+// a free place as empty, and the headers without their colons.
 void RuudunlukijaTest::bestResultsReadByRow() {
   a_->ohjelma.Tila.Sarja = srTV;
   a_->ohjelma.Tila.TVParhaat[0] = "Testaaja";
   a_->ohjelma.Tila.TVParhaat[1] = "12";
+  a_->ohjelma.Tila.TVParhaat[2] = "(+) Aino";
+  a_->ohjelma.Tila.TVParhaat[3] = "1";
   NaytaAktiivisena(a_->Tulokset());
   QAccessibleTableInterface* taulu =
       Liittyma(K<QTableWidget>(a_->Tulokset(), "StringGrid1"))->tableInterface();
@@ -671,10 +674,16 @@ void RuudunlukijaTest::bestResultsReadByRow() {
     for (int c = 0; c < 3; ++c) solut << taulu->cellAt(r, c)->text(QAccessible::Name).trimmed();
     return solut;
   };
-  QCOMPARE(rivi(0), (QStringList{"1", "Testaaja", "12"}));
-  QCOMPARE(rivi(99), (QStringList{"100", "- - - - - - - - - - - - - - - - - - - -", "0"}));
-  QCOMPARE(taulu->columnDescription(1), QString("Nimi:"));
-  QCOMPARE(taulu->columnDescription(2), QString("Pisteet:"));
+  QCOMPARE(rivi(0), (QStringList{"1", "Testaaja", "12 pistettä"}));
+  QCOMPARE(rivi(1), (QStringList{"2", "yhteenlasku, Aino", "1 piste"}));
+  QCOMPARE(rivi(99), (QStringList{"100", "tyhjä", ""}));
+  QAccessibleTableCellInterface* solu = taulu->cellAt(0, 1)->tableCellInterface();
+  QCOMPARE(Otsake(solu->columnHeaderCells()), QString("Nimi"));
+  solu = taulu->cellAt(0, 2)->tableCellInterface();
+  QCOMPARE(Otsake(solu->columnHeaderCells()), QString("Pisteet"));
+  // What the screen shows stays as it was.
+  QCOMPARE(K<QTableWidget>(a_->Tulokset(), "StringGrid1")->item(1, 1)->text(),
+           QString(" (+) Aino"));
 }
 
 // A cell of the multiplication table is read with the row and column numbers
