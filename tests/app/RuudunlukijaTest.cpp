@@ -27,6 +27,7 @@
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Saavutettavuus.h"
+#include "app/Uabout.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
 #include "platform/QtDialogit.h"
@@ -122,7 +123,7 @@ struct TAjo : testi::TOhjelmanAjo {
   TAjo() {
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
     LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(),
-               ikKysymysForm | ikLukuForm | ikTuloksetForm | ikAlkeetForm);
+               ikKysymysForm | ikLukuForm | ikTuloksetForm | ikAlkeetForm | ikAboutBox);
     OletusNumeroita(ohjelma.Tila);
     OletusTVParhaat(ohjelma.Tila);
     OletusIMParhaat(ohjelma.Tila);
@@ -161,6 +162,7 @@ class RuudunlukijaTest : public QObject {
   void panelsAreNoWindows();
   void radioGroupTitleReadOnce();
   void messageBoxIsReadAsItOpens();
+  void aboutBoxIsShortToHear();
   void nameQueryIsReadAsItOpens();
   void taskCountDialogIsReadAsItOpens();
   void bestResultsReadByRow();
@@ -616,6 +618,17 @@ void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
   QVERIFY2(tekstit.contains("Huippupistelista LaskuA.dat on hävinnyt tai vioittunut."),
            qPrintable(tekstit.join('|')));
   QCOMPARE(fokus, QString("OK"));
+}
+
+// The About box opens at every start and is read whole as it opens: the
+// program and its makers, a few seconds, then its button.
+void RuudunlukijaTest::aboutBoxIsShortToHear() {
+  QWidget& tietoja = *a_->ikkunat.AboutBox;
+  NaytaAktiivisena(tietoja);
+  QCOMPARE(Liittyma(&tietoja)->role(), QAccessible::Dialog);
+  QStringList kuultavat = Tekstit(Liittyma(&tietoja));
+  kuultavat.removeAll(QString());
+  QCOMPARE(kuultavat.join('|'), QString("Tietoja Nöpsästä|Nöpsä 1 piste 7|Nöpsän tekijät 2026|OK"));
 }
 
 // The focused field is labelled by the prompt, which the reader reads with it.
