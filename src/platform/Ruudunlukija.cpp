@@ -127,6 +127,10 @@ void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji) {
   ikkuna.setAccessibleName(Puhuttava(nimi));
 }
 
+void IlmanKuvausta(QWidget& ohjain) {
+  ohjain.setAccessibleDescription(QStringLiteral(" "));
+}
+
 void ValitseHiljaa(QLineEdit& kentta) {
   // While a handler of its own is installed, Qt hands every event to it and
   // none to the platform's bridge; the one before it is put back.

@@ -52,6 +52,11 @@ void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji);
 // the text.
 void ValitseHiljaa(QLineEdit& kentta);
 
+// The control is read without a description. Qt reads a control's hint in
+// the place of a description it lacks, and the hints tell how to use the
+// mouse; the blank that stands in for the description is heard as nothing.
+void IlmanKuvausta(QWidget& ohjain);
+
 // The description of a field where Enter does nothing, in a window that Jatka
 // takes on: a pupil who hears it is not left pressing Enter.
 inline const QString JatkaOhje = QStringLiteral("Alt+J jatkaa");

@@ -512,8 +512,17 @@ void RuudunlukijaTest::basicExercisesTellTheNextTaskThenTheSentence() {
     QCOMPARE(kuva->accessibleDescription(),
              Puhuttava(Utf8sta(KuvanKuvaus(a_->Alkeet().Tehtava()))));
   };
-  QCOMPARE(QApplication::focusWidget(), K<QPushButton>(a_->Alkeet(), "SuljeButton"));
+  auto* sulje = K<QPushButton>(a_->Alkeet(), "SuljeButton");
+  QCOMPARE(QApplication::focusWidget(), sulje);
   QCOMPARE(Liittyma(&a_->Alkeet())->role(), QAccessible::Window);
+  // The opening words say how to reach the answer box, and that key does; the
+  // hints box, the next stop, has no mouse advice to read.
+  QCOMPARE(Liittyma(sulje)->text(QAccessible::Description), QString("Alt+V vie vastaukseen"));
+  QCOMPARE(Liittyma(K<QWidget>(a_->Alkeet(), "OhjeCBox"))->text(QAccessible::Description).trimmed(),
+           QString());
+  QTest::keyClick(sulje, Qt::Key_V, Qt::AltModifier);
+  QCOMPARE(QApplication::focusWidget(), vastaus);
+  sulje->setFocus();
   QVERIFY(tehtava().startsWith(kysymys->text() + " Kuvassa on "));
   tarkista();
   tapahtumat.clear();
