@@ -708,8 +708,9 @@ void RuudunlukijaTest::bestResultsReadByRow() {
            QString(" (+) Aino"));
 }
 
-// A cell of the multiplication table is read with the row and column numbers
-// on screen: 3 × 3 is 9 at column 3 and row 3.
+// A cell of the multiplication table is read as the row says it, with the
+// numbers on screen at its row and column: "2 kertaa 3 on 6"; no header is
+// read besides.
 void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
   TKertoTaulu taulu(a_->ohjelma, a_->ikkunat);
   QAccessibleInterface* ikkuna = Liittyma(&taulu);
@@ -718,13 +719,18 @@ void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
   QVERIFY(ruudukko->text(QAccessible::Name) != ikkuna->text(QAccessible::Name));
   QAccessibleTableInterface* solut = ruudukko->tableInterface();
   QVERIFY(solut);
-  for (int n : {1, 3, 9}) {
-    QAccessibleTableCellInterface* solu = solut->cellAt(n, n)->tableCellInterface();
+  for (auto [rivi, sarake] : {std::pair{1, 1}, {2, 3}, {9, 4}}) {
+    QAccessibleTableCellInterface* solu = solut->cellAt(rivi, sarake)->tableCellInterface();
     QVERIFY(solu);
-    QCOMPARE(solut->cellAt(n, n)->text(QAccessible::Name), QString::number(n * n));
-    QCOMPARE(Otsake(solu->columnHeaderCells()), QString::number(n));
-    QCOMPARE(Otsake(solu->rowHeaderCells()), QString::number(n));
+    QCOMPARE(solut->cellAt(rivi, sarake)->text(QAccessible::Name),
+             QStringLiteral("%1 kertaa %2 on %3").arg(rivi).arg(sarake).arg(rivi * sarake));
+    QCOMPARE(Otsake(solu->columnHeaderCells()), QString());
+    QCOMPARE(Otsake(solu->rowHeaderCells()), QString());
+    // The screen shows the product alone.
+    QCOMPARE(K<QTableWidget>(taulu, "StringGrid1")->item(rivi, sarake)->text(),
+             QString::number(rivi * sarake));
   }
+  QCOMPARE(solut->cellAt(0, 3)->text(QAccessible::Name), QString("3"));
 }
 
 NOPSA_KIRJAAVA_TESTI_MAIN(RuudunlukijaTest)
