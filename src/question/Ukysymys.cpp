@@ -266,10 +266,22 @@ void TKysymysForm::ValitseVastaus() {
 // was meant for the question the clock has just taken away: it neither
 // answers nor changes the next question's answer box, so the answer, still
 // selected, waits for the pupil who has heard the question; and since a key
-// cuts the screen reader's speech, the question is told again. Only Tab and
-// Shift+Tab, which answer nothing, go on.
+// may cut the screen reader's speech, the question is told again. Tab and
+// Shift+Tab, which answer nothing, go on, and so does a modifier alone, the
+// start of a command such as Alt+F4.
 bool TKysymysForm::KellonTarkistuksenNappain(int nappain) const {
-  return kellonTarkistus_->isActive() && nappain != Qt::Key_Tab && nappain != Qt::Key_Backtab;
+  switch (nappain) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    default:
+      return kellonTarkistus_->isActive();
+  }
 }
 
 // A key may have cut the screen reader's speech of the clock's check, and the

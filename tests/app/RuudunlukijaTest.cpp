@@ -417,6 +417,9 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
 
   const QString kellonKuulutus = a_->Kysymys().findChild<TKuuluttaja*>()->Teksti();
   QVERIFY2(kellonKuulutus.startsWith("0 plus 0 plus 0? Oikein"), qPrintable(kellonKuulutus));
+  // A modifier alone, as Alt+F4 begins, is no refused key.
+  QTest::keyClick(edit, Qt::Key_Alt);
+  QCOMPARE(Kuulutukset(), QStringList{});
   QTest::keyClicks(edit, "7");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClick(edit, Qt::Key_Up);

@@ -12,6 +12,7 @@
 #   wine_ohjelma.sh PACKAGE suojattu      a folder that takes no writes, as one under
 #                                         C:\Program Files is for a pupil: the message
 #   wine_ohjelma.sh PACKAGE ruudunlukija_tv  a TV series as UI Automation carries it
+#   wine_ohjelma.sh PACKAGE ruudunlukija_im  an IM series with the clock, likewise
 #
 # The screen reader's runs put the stand-in UI Automation core
 # NOPSA_UIA_SIJAINEN in the prefix's system folder and ask the windows for
@@ -59,6 +60,10 @@ trap lopuksi EXIT
 virhe() {
   echo "FAIL: $*" >&2
   echo "windows on screen: $(nakyvat | tr '\n' ' ')" >&2
+  if [ -s "${uia_loki:-}" ]; then
+    echo "--- UI Automation, as the stand-in saw it:" >&2
+    cat "$uia_loki" >&2
+  fi
   # A picture of the screen beside the other tests' pictures, when asked for.
   if [ -n "${NOPSA_VIRHEKUVA:-}" ]; then
     mkdir -p "$NOPSA_VIRHEKUVA"
@@ -224,7 +229,7 @@ ilmoitukset() { sed -n 's/^notification\t[^\t]*\t[^\t]*\t\([^\t]*\)\t.*/\1/p' "$
 ilmoituksia() { [ "$(ilmoitukset | wc -l)" -ge "$1" ]; }
 
 # The notifications, in order, against the table's patterns for $1: as many,
-# each in its place.
+# each in its place, and none the same as the one before.
 ilmoitukset_kuin() {
   local odotetut=() saadut=() i
   mapfile -t odotetut < <(taulukosta "$1")
@@ -234,6 +239,8 @@ ilmoitukset_kuin() {
   for i in "${!odotetut[@]}"; do
     grep -qxP -- "${odotetut[$i]}" <<<"${saadut[$i]}" ||
       virhe "notification $((i + 1)) is \"${saadut[$i]}\", not /${odotetut[$i]}/"
+    [ "$i" -eq 0 ] || [ "${saadut[$i]}" != "${saadut[$((i - 1))]}" ] ||
+      virhe "notification $((i + 1)) told twice: ${saadut[$i]}"
   done
 }
 
@@ -255,6 +262,32 @@ tv_sarja_kellolle() {
   xdotool key --clearmodifiers Escape
   odota "the name query to close" poissa "$uusi"
   pida_fokus "$kysymys"
+}
+
+# An IM series of five tasks (the fewest) with the clock at 5 seconds: the
+# first answer wrong, the second left for the clock, and a key pressed just
+# after its check, meant for the question it took away; the rest left for the
+# clock too, which ends the series with no points, so that no name is asked.
+im_sarja_kellolle() {
+  paina "Nöpsä 1.7" alt+i
+  asetukset=$uusi
+  kysy_puut
+  # The clock's box is seven steps back from the chosen operation, its
+  # seconds one step on.
+  xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab space Tab ctrl+a 5
+  paina "Nöpsä 1.7" alt+j
+  xdotool key --clearmodifiers ctrl+a 5
+  paina "Nöpsä 1.7" alt+j
+  kysymys=$uusi
+  xdotool key --clearmodifiers ctrl+a 9 9 9 Return
+  odota "the next question and the mark" ilmoituksia 1
+  odota "the clock's check" ilmoituksia 2
+  xdotool key --clearmodifiers 1 Return
+  odota "the question told again" ilmoituksia 3
+  odota "the clock's third check" ilmoituksia 4
+  odota "the clock's fourth check" ilmoituksia 5
+  odota "the clock's check at the end" ilmoituksia 6
 }
 
 case "$kulku" in
@@ -363,6 +396,24 @@ case "$kulku" in
     sulje "$laji" "$paa"
     xdotool key --clearmodifiers alt+v s
     odota_loppu "$nopsa_pid"
+    ilmoitukset_kuin tv  # and nothing more as the windows closed
+    echo "UI Automation, as the stand-in saw it:"
+    cat "$uia_loki"
+    ;;
+  ruudunlukija_im)
+    oletuslista >"$kansio/LaskuA.dat"
+    oletuslista >"$kansio/LaskuB.dat"
+    uia_sijainen
+    paaikkunaan
+    paa=$uusi
+    kysy_puut
+    im_sarja_kellolle
+    ilmoitukset_kuin im
+    sulje "$kysymys" "$asetukset"
+    sulje "$asetukset" "$paa"
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$nopsa_pid"
+    ilmoitukset_kuin im  # and nothing more as the windows closed
     echo "UI Automation, as the stand-in saw it:"
     cat "$uia_loki"
     ;;
