@@ -12,6 +12,7 @@
 #   koko_ohjelma.sh NOPSA asennettu BUILD  installed from BUILD, started as its
 #                                       launcher starts it, and closed
 #   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
+#   koko_ohjelma.sh NOPSA ruudunlukija_im  an IM series with the clock, likewise
 #   koko_ohjelma.sh NOPSA pitka_lista   a TV list followed by 40 000 more entries
 #   koko_ohjelma.sh NOPSA liitokset     six copies, each from a mount of its own of one
 #                                       folder that does not pass locks on, end at once
@@ -503,6 +504,42 @@ ruudunlukija() {
   echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
 }
 
+# The IM series of the Windows check (wine_ohjelma.sh) as the bus carries it:
+# five tasks with the clock at 5 seconds, the first answer wrong, the rest
+# left for the clock, and a key pressed just after the clock's first check.
+# The notifications are those of the shared table, in order, each once.
+ruudunlukija_im() {
+  local im=() i
+  mapfile -t im < <(taulukosta im)
+  kaynnista_oletuslistoin
+  nappaa alt+i
+  odota_fokus LaskuForm
+  # The clock's box is seven steps back from the chosen operation, its
+  # seconds one step on.
+  nappaa shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space Tab ctrl+a 5
+  odota_teksti 5
+  nappaa alt+j
+  odota_fokus LukuForm
+  nappaa ctrl+a 5
+  odota_teksti 5
+  nappaa alt+j
+  odota_fokus KysymysForm
+  nappaa ctrl+a 9 9 9 Return
+  odota_ilmoitus "the next question and the mark" "${im[0]}\t"
+  odota_ilmoitus "the clock's check" "${im[1]}\t"
+  nappaa 1 Return
+  for ((i = 2; i < ${#im[@]}; i++)); do
+    odota_ilmoitus "notification $((i + 1)) of the table" "${im[$i]}\t"
+  done
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne "${#im[@]}" ]; then
+    virhe "not the table's notifications: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
+  fi
+  echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
+}
+
 # A TV list of 100 entries (Iso 90, Pieni 80, then the default ones) followed
 # by 40 000 more, 1.4 MB: the program starts without a message, a result goes
 # below the two, and the end writes the list's 200 lines with it.
@@ -798,7 +835,8 @@ orca() {
 }
 
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | orca)
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | ruudunlukija_im | pitka_lista | \
+    liitokset | orca)
     "$kulku"
     ;;
   *) virhe "unknown run: $kulku" ;;
