@@ -13,6 +13,8 @@
 #                                       launcher starts it, and closed
 #   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
 #   koko_ohjelma.sh NOPSA ruudunlukija_im  an IM series with the clock, likewise
+#   koko_ohjelma.sh NOPSA ruudunlukija_harjoitukset  the drill and the basic
+#                                       exercises, likewise
 #   koko_ohjelma.sh NOPSA pitka_lista   a TV list followed by 40 000 more entries
 #   koko_ohjelma.sh NOPSA liitokset     six copies, each from a mount of its own of one
 #                                       folder that does not pass locks on, end at once
@@ -540,6 +542,38 @@ ruudunlukija_im() {
   echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
 }
 
+# The drill and the basic exercises of the Windows check, two wrong answers in
+# each: the notifications of the shared table, in order, each once.
+ruudunlukija_harjoitukset() {
+  local odotetut=() i
+  mapfile -t odotetut < <(taulukosta harjoitukset)
+  kaynnista_oletuslistoin
+  nappaa alt+k
+  odota_fokus KertoTauluForm
+  nappaa alt+j
+  odota_fokus KysymysForm
+  for i in 0 1; do
+    nappaa ctrl+a 9 9 9 Return
+    odota_ilmoitus "the drill's next task" "${odotetut[$i]}\t"
+  done
+  paaikkunaan
+  nappaa alt+a
+  odota_fokus AlkeetForm
+  # The window opens on Sulje; Alt+V goes to the answer box. 0 is never right.
+  nappaa alt+v ctrl+a 0
+  for i in 2 3; do
+    nappaa alt+o
+    odota_ilmoitus "the basic exercises' next task" "${odotetut[$i]}\t"
+  done
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne "${#odotetut[@]}" ]; then
+    virhe "not the table's notifications: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
+  fi
+  echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
+}
+
 # A TV list of 100 entries (Iso 90, Pieni 80, then the default ones) followed
 # by 40 000 more, 1.4 MB: the program starts without a message, a result goes
 # below the two, and the end writes the list's 200 lines with it.
@@ -835,8 +869,8 @@ orca() {
 }
 
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | ruudunlukija_im | pitka_lista | \
-    liitokset | orca)
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | ruudunlukija_im | \
+    ruudunlukija_harjoitukset | pitka_lista | liitokset | orca)
     "$kulku"
     ;;
   *) virhe "unknown run: $kulku" ;;
