@@ -473,6 +473,16 @@ asennettu() {
 
 # The expected texts of the table that the Windows checks share, for $1.
 taulukosta() { sed -n "s/^$1\t//p" "$(dirname "$0")/ruudunlukijalle.txt"; }
+# The trees of the program's windows on screen now, as the bus has them, are
+# added to $kansio/puut.txt; puut_kuin checks the windows $@ there against the
+# table, as the Windows checks check the stand-in's.
+kirjaa_puut() { "$python" "$(dirname "$0")/puu.py" "$nopsa_pid" >>"$kansio/puut.txt"; }
+puut_kuin() {
+  local ikkuna
+  for ikkuna in "$@"; do
+    bash "$(dirname "$0")/puun_nimet.sh" "$kansio/puut.txt" "$ikkuna" || virhe "the tree of $ikkuna"
+  done
+}
 
 # What a screen reader is offered, as the accessibility bus carries it: the
 # focused control and the notifications.
@@ -480,6 +490,7 @@ ruudunlukija() {
   local tv=()
   mapfile -t tv < <(taulukosta tv)
   kaynnista_oletuslistoin
+  kirjaa_puut
   nappaa alt+t
   odota_fokus LaskuLajiForm
   nappaa alt+j
@@ -487,6 +498,8 @@ ruudunlukija() {
   # between the box and the window would be taken for a window of its own.
   odota_rivi "the answer box" \
     '^fokus\t[^\t]*\ttext\tVastaus\tEnter tarkistaa\tapplication/frame/panel\t'
+  kirjaa_puut
+  puut_kuin paa kysymys
   nappaa ctrl+a 0 Return
   odota_ilmoitus "the next question and the mark" "${tv[0]}\t"
   # No key now: after ten seconds the clock checks the answer 999 by itself.
@@ -516,6 +529,8 @@ ruudunlukija_im() {
   kaynnista_oletuslistoin
   nappaa alt+i
   odota_fokus LaskuForm
+  kirjaa_puut
+  puut_kuin asetukset
   # The clock's box is seven steps back from the chosen operation, its
   # seconds one step on.
   nappaa shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space Tab ctrl+a 5

@@ -244,6 +244,14 @@ ilmoitukset_kuin() {
   done
 }
 
+# The trees of the windows $@ as the stand-in wrote them, against the table.
+puut_kuin() {
+  local ikkuna
+  for ikkuna in "$@"; do
+    bash "$(dirname "$0")/puun_nimet.sh" "$uia_loki" "$ikkuna" || virhe "the tree of $ikkuna"
+  done
+}
+
 # A TV series by keyboard, as the Linux check plays it: the first answer right,
 # then 999 left for the clock to check. The name is refused; the question
 # window stays, active, with the operation window below it.
@@ -414,6 +422,7 @@ case "$kulku" in
     kysy_puut
     tv_sarja_kellolle
     ilmoitukset_kuin tv
+    puut_kuin paa kysymys
     sulje "$kysymys" "$laji"
     sulje "$laji" "$paa"
     xdotool key --clearmodifiers alt+v s
@@ -431,6 +440,7 @@ case "$kulku" in
     kysy_puut
     im_sarja_kellolle
     ilmoitukset_kuin im
+    puut_kuin asetukset
     sulje "$kysymys" "$asetukset"
     sulje "$asetukset" "$paa"
     xdotool key --clearmodifiers alt+v s
