@@ -11,6 +11,7 @@
 #   wine_ohjelma.sh PACKAGE istunto       the session's end writes a recorded result
 #   wine_ohjelma.sh PACKAGE suojattu      a folder that takes no writes, as one under
 #                                         C:\Program Files is for a pupil: the message
+#   wine_ohjelma.sh PACKAGE ruudunlukija_viestit  the start's boxes read whole
 #   wine_ohjelma.sh PACKAGE ruudunlukija_tv  a TV series as UI Automation carries it
 #   wine_ohjelma.sh PACKAGE ruudunlukija_im  an IM series with the clock, likewise
 #   wine_ohjelma.sh PACKAGE ruudunlukija_harjoitukset  the drill and the basic
@@ -252,6 +253,19 @@ puut_kuin() {
   done
 }
 
+# Every walk of a tree came to its end. Windows, and Wine with it, swallows a
+# fault in a window's message handler, where the stand-in walks: a fault in
+# reading a value would cut the walk short, before its "end".
+puut_loppuun() {
+  local kesken
+  kesken=$(awk -F'\t' '$1 == "tree" { if (auki) print edellinen; auki = 1; edellinen = $2 }
+                       $1 == "end" { auki = 0 }
+                       END { if (auki) print edellinen }' "$uia_loki")
+  [ -z "$kesken" ] || virhe "a walk of a tree cut short: $kesken"
+  echo "$(grep -c '^tree' "$uia_loki") trees walked to their end: $(grep -c '^element' "$uia_loki")" \
+    "objects read whole, $(grep -c $'^element\t.*\tvalue=' "$uia_loki") of them with a value"
+}
+
 # A TV series by keyboard, as the Linux check plays it: the first answer right,
 # then 999 left for the clock to check. The name is refused; the question
 # window stays, active, with the operation window below it.
@@ -267,6 +281,7 @@ tv_sarja_kellolle() {
   ennen=$(tilanne)
   xdotool key --clearmodifiers ctrl+a 9 9 9
   odota_uusi "Nöpsä 1.7" "$ennen"  # the name query, after the clock's check
+  kysy_puut
   xdotool key --clearmodifiers Escape
   odota "the name query to close" poissa "$uusi"
   pida_fokus "$kysymys"
@@ -413,6 +428,25 @@ case "$kulku" in
     sama LaskuB.dat oletuslista
     echo "a folder that takes no writes: the message, the end, the list as it was"
     ;;
+  ruudunlukija_viestit)
+    # No lists: a message for each, then the About window. A screen reader
+    # reads every field's value as it meets a window: the stand-in reads the
+    # value of every object of every window on screen at each box.
+    uia_sijainen
+    kaynnista
+    kysy_puut
+    puut_kuin viesti  # the last tree of that name so far
+    paina "Nöpsä 1.7" Return
+    kysy_puut
+    paina "Nöpsä 1.7" Return
+    kysy_puut
+    puut_kuin tietoja
+    paina "Nöpsä 1.7" alt+o
+    kysy_puut
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$nopsa_pid"
+    puut_loppuun
+    ;;
   ruudunlukija_tv)
     oletuslista >"$kansio/LaskuA.dat"
     oletuslista >"$kansio/LaskuB.dat"
@@ -428,6 +462,7 @@ case "$kulku" in
     xdotool key --clearmodifiers alt+v s
     odota_loppu "$nopsa_pid"
     ilmoitukset_kuin tv  # and nothing more as the windows closed
+    puut_loppuun
     echo "UI Automation, as the stand-in saw it:"
     cat "$uia_loki"
     ;;
@@ -446,6 +481,7 @@ case "$kulku" in
     xdotool key --clearmodifiers alt+v s
     odota_loppu "$nopsa_pid"
     ilmoitukset_kuin im  # and nothing more as the windows closed
+    puut_loppuun
     echo "UI Automation, as the stand-in saw it:"
     cat "$uia_loki"
     ;;
@@ -461,6 +497,7 @@ case "$kulku" in
     xdotool key --clearmodifiers alt+v s
     odota_loppu "$nopsa_pid"
     ilmoitukset_kuin harjoitukset
+    puut_loppuun
     echo "notifications: $(ilmoitukset | tr '\n' '|')"
     ;;
   *)
