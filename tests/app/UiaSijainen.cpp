@@ -62,6 +62,7 @@ enum : int {
   TunnusOminaisuus = 30011,
   OhjeOminaisuus = 30013,
   ElavaOminaisuus = 30135,
+  KuvausOminaisuus = 30159,
 };
 
 struct TNimi {
@@ -190,6 +191,7 @@ std::string Kentat(IRawElementProviderSimple* kohde) {
     if (!arvo.empty()) kentat += std::string("\t") + nimi + '=' + arvo;
   };
   lisaa("help", Ominaisuus(kohde, OhjeOminaisuus));
+  lisaa("description", Ominaisuus(kohde, KuvausOminaisuus));
   lisaa("id", Ominaisuus(kohde, TunnusOminaisuus));
   lisaa("focusable", Ominaisuus(kohde, FokusoitavaOminaisuus));
   lisaa("focused", Ominaisuus(kohde, FokusOminaisuus));
