@@ -519,6 +519,18 @@ ruudunlukija() {
   echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
 }
 
+# Back in the main window, the end by the menu; the notifications were $1, the
+# table's, each waited for in turn: no more.
+loppuun_kuultuna() {
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  local kuullut
+  kuullut=$(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')
+  [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -eq "$1" ] || virhe "not the table's notifications: $kuullut"
+  echo "heard: $kuullut"
+}
+
 # The IM series of the Windows check (wine_ohjelma.sh) as the bus carries it:
 # five tasks with the clock at 5 seconds, the first answer wrong, the rest
 # left for the clock, and a key pressed just after the clock's first check.
@@ -548,13 +560,7 @@ ruudunlukija_im() {
   for ((i = 2; i < ${#im[@]}; i++)); do
     odota_ilmoitus "notification $((i + 1)) of the table" "${im[$i]}\t"
   done
-  paaikkunaan
-  nappaa alt+s
-  odota_loppu
-  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne "${#im[@]}" ]; then
-    virhe "not the table's notifications: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
-  fi
-  echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
+  loppuun_kuultuna "${#im[@]}"
 }
 
 # The drill and the basic exercises of the Windows check, two wrong answers in
@@ -580,13 +586,7 @@ ruudunlukija_harjoitukset() {
     nappaa alt+o
     odota_ilmoitus "the basic exercises' next task" "${odotetut[$i]}\t"
   done
-  paaikkunaan
-  nappaa alt+s
-  odota_loppu
-  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne "${#odotetut[@]}" ]; then
-    virhe "not the table's notifications: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
-  fi
-  echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
+  loppuun_kuultuna "${#odotetut[@]}"
 }
 
 # A TV list of 100 entries (Iso 90, Pieni 80, then the default ones) followed

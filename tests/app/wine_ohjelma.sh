@@ -268,7 +268,7 @@ puut_loppuun() {
 
 # A TV series by keyboard, as the Linux check plays it: the first answer right,
 # then 999 left for the clock to check. The name is refused; the question
-# window stays, active, with the operation window below it.
+# window and the operation window are closed.
 tv_sarja_kellolle() {
   local ennen
   paina "Nöpsä 1.7" alt+t
@@ -285,6 +285,8 @@ tv_sarja_kellolle() {
   xdotool key --clearmodifiers Escape
   odota "the name query to close" poissa "$uusi"
   pida_fokus "$kysymys"
+  sulje "$kysymys" "$laji"
+  sulje "$laji" "$paa"
 }
 
 # An IM series of five tasks (the fewest) with the clock at 5 seconds: the
@@ -311,10 +313,11 @@ im_sarja_kellolle() {
   odota "the clock's third check" ilmoituksia 4
   odota "the clock's fourth check" ilmoituksia 5
   odota "the clock's check at the end" ilmoituksia 6
+  sulje "$kysymys" "$asetukset"
+  sulje "$asetukset" "$paa"
 }
 
-# The drill and the basic exercises from the main window $1, two wrong answers
-# in each; the main window is active again at the end.
+# The drill and the basic exercises, two wrong answers in each.
 harjoitukset_vaarin() {
   paina "Nöpsä 1.7" alt+k
   # Jatka hides the drill's settings as the question window opens.
@@ -324,7 +327,7 @@ harjoitukset_vaarin() {
   odota "the drill's next task" ilmoituksia 1
   xdotool key --clearmodifiers ctrl+a 9 9 9 Return
   odota "the drill's third task" ilmoituksia 2
-  sulje "$kysymys" "$1"
+  sulje "$kysymys" "$paa"
   paina "Nöpsä 1.7" alt+a
   kysymys=$uusi
   # The window opens on Sulje; Alt+V goes to the answer box. 0 is never right.
@@ -332,7 +335,31 @@ harjoitukset_vaarin() {
   odota "the basic exercises' next task" ilmoituksia 3
   xdotool key --clearmodifiers alt+o
   odota "the basic exercises' third task" ilmoituksia 4
-  sulje "$kysymys" "$1"
+  sulje "$kysymys" "$paa"
+}
+
+# A screen reader's run: the stand-in in place, both lists there, and from the
+# main window ($paa) the play $1, which closes the windows it opens; then its
+# notifications against the table's $2, the trees of the windows $3… against
+# the table's, and the end by the menu, which tells nothing more.
+ruudunlukijan_sarja() {
+  local pelaa=$1 taulu=$2
+  shift 2
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  uia_sijainen
+  paaikkunaan
+  paa=$uusi
+  kysy_puut
+  "$pelaa"
+  ilmoitukset_kuin "$taulu"
+  puut_kuin "$@"
+  xdotool key --clearmodifiers alt+v s
+  odota_loppu "$nopsa_pid"
+  ilmoitukset_kuin "$taulu"
+  puut_loppuun
+  echo "UI Automation, as the stand-in saw it:"
+  cat "$uia_loki"
 }
 
 case "$kulku" in
@@ -447,59 +474,9 @@ case "$kulku" in
     odota_loppu "$nopsa_pid"
     puut_loppuun
     ;;
-  ruudunlukija_tv)
-    oletuslista >"$kansio/LaskuA.dat"
-    oletuslista >"$kansio/LaskuB.dat"
-    uia_sijainen
-    paaikkunaan
-    paa=$uusi
-    kysy_puut
-    tv_sarja_kellolle
-    ilmoitukset_kuin tv
-    puut_kuin paa kysymys
-    sulje "$kysymys" "$laji"
-    sulje "$laji" "$paa"
-    xdotool key --clearmodifiers alt+v s
-    odota_loppu "$nopsa_pid"
-    ilmoitukset_kuin tv  # and nothing more as the windows closed
-    puut_loppuun
-    echo "UI Automation, as the stand-in saw it:"
-    cat "$uia_loki"
-    ;;
-  ruudunlukija_im)
-    oletuslista >"$kansio/LaskuA.dat"
-    oletuslista >"$kansio/LaskuB.dat"
-    uia_sijainen
-    paaikkunaan
-    paa=$uusi
-    kysy_puut
-    im_sarja_kellolle
-    ilmoitukset_kuin im
-    puut_kuin asetukset
-    sulje "$kysymys" "$asetukset"
-    sulje "$asetukset" "$paa"
-    xdotool key --clearmodifiers alt+v s
-    odota_loppu "$nopsa_pid"
-    ilmoitukset_kuin im  # and nothing more as the windows closed
-    puut_loppuun
-    echo "UI Automation, as the stand-in saw it:"
-    cat "$uia_loki"
-    ;;
-  ruudunlukija_harjoitukset)
-    oletuslista >"$kansio/LaskuA.dat"
-    oletuslista >"$kansio/LaskuB.dat"
-    uia_sijainen
-    paaikkunaan
-    paa=$uusi
-    kysy_puut
-    harjoitukset_vaarin "$paa"
-    ilmoitukset_kuin harjoitukset
-    xdotool key --clearmodifiers alt+v s
-    odota_loppu "$nopsa_pid"
-    ilmoitukset_kuin harjoitukset
-    puut_loppuun
-    echo "notifications: $(ilmoitukset | tr '\n' '|')"
-    ;;
+  ruudunlukija_tv) ruudunlukijan_sarja tv_sarja_kellolle tv paa kysymys ;;
+  ruudunlukija_im) ruudunlukijan_sarja im_sarja_kellolle im asetukset ;;
+  ruudunlukija_harjoitukset) ruudunlukijan_sarja harjoitukset_vaarin harjoitukset ;;
   *)
     echo "unknown run: $kulku" >&2
     exit 2
