@@ -75,6 +75,8 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   vihjeet_.Lisaa({ui->VastausEdit, ui->SpinButton1, ui->SpeedButton1, ui->KysymysLabel,
                   ui->VastausGauge, ui->OikeinLabel, ui->VastausRadioGroup, ui->Panel3,
                   ui->PisteetLabel});
+  // The hints box's own hint tells how to use the mouse.
+  IlmanKuvausta(*ui->OhjeCBox);
 
   Kello->setObjectName(QStringLiteral("Kello"));
   // The interval never changes: Qt would restart a running timer on setting it.

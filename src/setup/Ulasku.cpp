@@ -34,6 +34,8 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
 
   vihjeet_.Lisaa({ui->LukuGroupBox, ui->LajiGroupBox, ui->GroupBox1, ui->AikaCheckBox,
                   ui->AikaSpinEdit, ui->MalliButton});
+  // The hints box's own hint tells how to use the mouse.
+  IlmanKuvausta(*ui->OhjeCBox);
   for (TSpinKentta* kentta : numerot_) EstaVihje(*kentta);
   NimeaOperandit();
 

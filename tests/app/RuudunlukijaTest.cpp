@@ -341,7 +341,8 @@ void RuudunlukijaTest::settingsTellTheSampleOnlyWhenAsked() {
 
 // A screen reader reads a control's label and then its name where the two
 // differ ("1. luku 1. luku, numeroita"): a field with a name of its own has no
-// label beside it, in any window.
+// label beside it, in any window; and no hints box is heard with its mouse
+// advice.
 void RuudunlukijaTest::labelsAreNotReadTwice() {
   a_.reset();
   testi::TOhjelmanAjo ajo;
@@ -352,6 +353,11 @@ void RuudunlukijaTest::labelsAreNotReadTwice() {
       QAccessibleInterface* liittyma = Liittyma(ohjain);
       if (!liittyma) continue;
       const QString nimi = liittyma->text(QAccessible::Name);
+      // The hints box's own hint, which tells how to use the mouse, is no
+      // description to hear.
+      if (ohjain->objectName() == QLatin1String("OhjeCBox"))
+        QVERIFY2(liittyma->text(QAccessible::Description).trimmed().isEmpty(),
+                 qPrintable(ikkuna->objectName()));
       for (const auto& [nimio, suhde] : liittyma->relations(QAccessible::Label)) {
         // A radio button's group title is read with it on purpose.
         if (!qobject_cast<QLabel*>(nimio->object())) continue;
