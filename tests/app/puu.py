@@ -4,7 +4,8 @@ over the accessibility bus, in the lines that the UI Automation stand-in of
 the Windows checks writes (UiaSijainen.cpp), so that one check reads both:
 
     tree     ROLE:NAME                      a window
-    element  DEPTH ROLE:NAME focusable=0|1  each object of it, depth first
+    element  DEPTH ROLE:NAME [description=TEXT] focusable=0|1
+                                            each object of it, depth first
     end
 
 ROLE is the bus's role name, as "push button".
@@ -30,7 +31,9 @@ def elementti(kohde):
 def kirjoita(kohde, syvyys):
     tila = kohde.get_state_set()
     fokusoitava = 1 if tila.contains(Atspi.StateType.FOCUSABLE) else 0
-    print("element\t%d\t%s\tfocusable=%d" % (syvyys, elementti(kohde), fokusoitava))
+    kuvaus = yhdella_rivilla(kohde.get_description()).strip()
+    kentat = [elementti(kohde)] + (["description=" + kuvaus] if kuvaus else [])
+    print("element\t%d\t%s\tfocusable=%d" % (syvyys, "\t".join(kentat), fokusoitava))
     for i in range(kohde.get_child_count()):
         lapsi = kohde.get_child_at_index(i)
         if lapsi is not None:

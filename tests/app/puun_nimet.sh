@@ -7,9 +7,10 @@
 # LOG holds trees in the lines that the UI Automation stand-in writes
 # (UiaSijainen.cpp) and puu.py writes on Linux. The last tree of the window
 # whose name matches the table's "ikkuna WINDOW PATTERN" must hold an object
-# of each name of the table's "puu WINDOW NAME" rows, and every object that
-# takes the focus must have a name. Prints the names checked; fails with what
-# is missing.
+# of each name of the table's "puu WINDOW NAME" rows, the object named in a
+# "kuvaus WINDOW NAME TEXT" row that description, and every object that takes
+# the focus must have a name. Prints the names checked; fails with what is
+# missing.
 set -euo pipefail
 
 loki=$1
@@ -30,6 +31,10 @@ puuttuu=()
 while IFS= read -r nimi; do
   cut -f1 <<<"$puu" | cut -d: -f2- | grep -qxF -- "$nimi" || puuttuu+=("$nimi")
 done < <(sed -n "s/^puu\t$ikkuna\t//p" "$taulukko")
+while IFS=$'\t' read -r nimi kuvaus; do
+  grep -qP -- "^[^:\t]*:\Q$nimi\E\tdescription=\Q$kuvaus\E\t" <<<"$puu" ||
+    puuttuu+=("$nimi: $kuvaus")
+done < <(sed -n "s/^kuvaus\t$ikkuna\t//p" "$taulukko")
 nimettomat=$(grep -P '^[^:\t]*:\t.*\bfocusable=1' <<<"$puu" | cut -f1 | tr '\n' ' ' || true)
 if [ "${#puuttuu[@]}" -gt 0 ] || [ -n "$nimettomat" ]; then
   echo "FAIL: the window $ikkuna: missing $(printf '"%s" ' "${puuttuu[@]}")" \
