@@ -7,8 +7,8 @@
 // tells what changes through a notification of its own that exists only for
 // the screen reader: nothing is drawn and nothing takes the focus.
 //
-// On Windows, Qt 6.4's UI Automation bridge passes on no name change and no
-// notification shown; the same notification is there also a text value
+// On Windows, where Qt 6.4's UI Automation bridge passes on neither a name
+// change nor a notification shown, the notification is also a text value
 // change, which the bridge raises as a UI Automation notification.
 #pragma once
 
