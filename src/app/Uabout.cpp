@@ -29,7 +29,12 @@ TAboutBox::TAboutBox(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   ui->ProductName->setPalette(viininpunainen);
 
   ui->ProductName->setText(SovelluksenOtsikko);
+  ui->ProductName->setAccessibleName(Puhuttava(SovelluksenOtsikko));
   ui->Comments->setText(Naytettava(TietojaTeksti));
+  // The box opens at every start, and a screen reader reads its texts as it
+  // opens: the makers, not the list files' names read out symbol by symbol,
+  // which a teacher reads on the screen.
+  ui->Comments->setAccessibleName(QStringLiteral("Nöpsän tekijät 2026"));
   KytkeSuojattuna(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 

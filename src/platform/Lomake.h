@@ -14,7 +14,7 @@
 //    control with a font of its own takes it from Fontti() in the constructor.
 //  - "&" in the text of a QPushButton, QCheckBox, QRadioButton or QGroupBox makes
 //    Alt+letter work by itself; a QLabel's "&" needs its buddy set in the form
-//    (<property name="buddy"><cstring>AikaSpinEdit</cstring></property>).
+//    (<property name="buddy"><cstring>LukuEdit</cstring></property>).
 //  - The window is made once and lives until the program ends; closing it only
 //    hides it, so its controls keep their contents. Show it with Nayta().
 //  - The window's show, activate and deactivate handlers override FormShow(),

@@ -127,12 +127,21 @@ void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji) {
   ikkuna.setAccessibleName(Puhuttava(nimi));
 }
 
-TKuuluttaja::TKuuluttaja(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna) {
-  AsennaRuudunlukijalle();
+void IlmanKuvausta(QWidget& ohjain) {
+  ohjain.setAccessibleDescription(QStringLiteral(" "));
 }
 
-void TKuuluttaja::KuulutaUudelleen() {
-  Kuuluta(teksti_);
+void ValitseHiljaa(QLineEdit& kentta) {
+  // While a handler of its own is installed, Qt hands every event to it and
+  // none to the platform's bridge; the one before it is put back.
+  const QAccessible::UpdateHandler aiempi =
+      QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+  kentta.selectAll();
+  QAccessible::installUpdateHandler(aiempi);
+}
+
+TKuuluttaja::TKuuluttaja(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna) {
+  AsennaRuudunlukijalle();
 }
 
 void TKuuluttaja::Kuuluta(const QString& teksti) {
@@ -148,6 +157,14 @@ void TKuuluttaja::Kuuluta(const QString& teksti) {
   QAccessible::updateAccessibility(&piiloon);
   QAccessibleEvent nakyviin(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&nakyviin);
+#ifdef Q_OS_WIN
+  // Qt's UI Automation bridge passes neither a name change nor a shown
+  // notification on. A text value change it raises as a UI Automation
+  // notification, which Windows screen readers speak as it comes, as they
+  // speak a calculator's result. On Linux it would be a second message.
+  QAccessibleValueChangeEvent arvo(this, teksti_);
+  QAccessible::updateAccessibility(&arvo);
+#endif
 }
 
 }  // namespace nopsa

@@ -6,8 +6,13 @@
 // focus, with its description, and a notification as it is shown. So a window
 // tells what changes through a notification of its own that exists only for
 // the screen reader: nothing is drawn and nothing takes the focus.
+//
+// On Windows, where Qt 6.4's UI Automation bridge passes on neither a name
+// change nor a notification shown, the notification is also a text value
+// change, which the bridge raises as a UI Automation notification.
 #pragma once
 
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -41,6 +46,17 @@ enum TIkkunanLaji { ilKehys, ilDialogi };
 // from the program's other windows (they all have the same caption).
 void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji);
 
+// Selects the box's whole text without telling a screen reader, which would
+// read the selected text out ("8 valittu") after whatever it was saying: for
+// a selection that the program makes, not the pupil, so that typing replaces
+// the text.
+void ValitseHiljaa(QLineEdit& kentta);
+
+// The control is read without a description. Qt reads a control's hint in
+// the place of a description it lacks, and the hints tell how to use the
+// mouse; the blank that stands in for the description is heard as nothing.
+void IlmanKuvausta(QWidget& ohjain);
+
 // The description of a field where Enter does nothing, in a window that Jatka
 // takes on: a pupil who hears it is not left pressing Enter.
 inline const QString JatkaOhje = QStringLiteral("Alt+J jatkaa");
@@ -57,10 +73,6 @@ class TKuuluttaja : public QObject {
   // that is just opening is read by the control that gets its focus. An empty
   // text tells nothing.
   void Kuuluta(const QString& teksti);
-
-  // Tells the last text again: a key pressed while it is being spoken stops
-  // the screen reader's speech.
-  void KuulutaUudelleen();
 
   // What the notification says.
   const QString& Teksti() const { return teksti_; }

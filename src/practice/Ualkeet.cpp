@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
@@ -63,6 +64,14 @@ TAlkeetForm::TAlkeetForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TAlkeetForm::Sulje);
   KytkeSuojattuna(ui->PaintBox1, &TPiirtoLaatikko::Piirra, this, &TAlkeetForm::PiirraKuva);
   vihjeet_.Lisaa({ui->AlkeetRadioGroup, ui->VastausSE, ui->OKButton});
+  // The window opens on Sulje, three Tabs from the answer box: the key that
+  // goes there at once is told with the button, and the hints box, the next
+  // stop, is heard without its mouse advice.
+  auto* vastaukseen = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), this);
+  KytkeSuojattuna(vastaukseen, &QShortcut::activated, this,
+                  [this] { ui->VastausSE->setFocus(Qt::ShortcutFocusReason); });
+  ui->SuljeButton->setAccessibleDescription(QStringLiteral("Alt+V vie vastaukseen"));
+  IlmanKuvausta(*ui->OhjeCBox);
   ui->SuljeButton->setFocus();
 
   ohjelma_.Satunnainen.SiemennaKellosta();

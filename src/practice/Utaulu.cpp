@@ -74,12 +74,11 @@ TKertoTaulu::~TKertoTaulu() = default;
 
 void TKertoTaulu::TaytaTaulukko() {
   QTableWidget& taulukko = *ui->StringGrid1;
-  // The grid's own headers are hidden, but a screen reader reads a cell with
-  // them: they carry the numbers that the first row and column show.
-  QStringList numerot{QString()};
-  for (int n = 1; n < std::max(Riveja, Sarakkeita); ++n) numerot << QString::number(n);
-  taulukko.setHorizontalHeaderLabels(numerot.mid(0, Sarakkeita));
-  taulukko.setVerticalHeaderLabels(numerot.mid(0, Riveja));
+  // Each product is heard as the row says it, "2 kertaa 3 on 6": the numbers
+  // that the first row and column show are in it, so the grid's own hidden
+  // headers carry none, which a screen reader would read besides.
+  taulukko.setHorizontalHeaderLabels(QStringList(Sarakkeita, QString()));
+  taulukko.setVerticalHeaderLabels(QStringList(Riveja, QString()));
   taulukko.setItem(0, 0, Otsikko(QString(), palette()));
   for (int n = 1; n < Riveja; ++n) taulukko.setItem(n, 0, Otsikko(QString::number(n), palette()));
   for (int n = 1; n < Sarakkeita; ++n)
@@ -87,6 +86,8 @@ void TKertoTaulu::TaytaTaulukko() {
   for (int sarake = 1; sarake < Sarakkeita; ++sarake)
     for (int rivi = 1; rivi < Riveja; ++rivi) {
       auto* solu = new QTableWidgetItem(QString::number(sarake * rivi));
+      solu->setData(Qt::AccessibleTextRole,
+                    QStringLiteral("%1 kertaa %2 on %3").arg(rivi).arg(sarake).arg(sarake * rivi));
       solu->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       taulukko.setItem(rivi, sarake, solu);
     }

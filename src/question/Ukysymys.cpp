@@ -63,8 +63,6 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   // Its hint speaks of clicking; read in its place, the keys that step it.
   ui->SpinButton1->setAccessibleDescription(QStringLiteral("Nuolinäppäimet muuttavat vastausta"));
   ui->VastausGauge->setAccessibleName(QStringLiteral("Aikaa kulunut"));
-  // Enter in the box answers; the buttons beside it say so themselves.
-  ui->VastausEdit->setAccessibleDescription(QStringLiteral("Enter tarkistaa"));
 
   const std::array<QRadioButton*, AskelKohtia> kohdat{
       ui->VastausRadioGroup0, ui->VastausRadioGroup1, ui->VastausRadioGroup2,
@@ -77,6 +75,8 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   vihjeet_.Lisaa({ui->VastausEdit, ui->SpinButton1, ui->SpeedButton1, ui->KysymysLabel,
                   ui->VastausGauge, ui->OikeinLabel, ui->VastausRadioGroup, ui->Panel3,
                   ui->PisteetLabel});
+  // The hints box's own hint tells how to use the mouse.
+  IlmanKuvausta(*ui->OhjeCBox);
 
   Kello->setObjectName(QStringLiteral("Kello"));
   // The interval never changes: Qt would restart a running timer on setting it.
@@ -140,6 +140,11 @@ void TKysymysForm::Kirjoita(const TNaytettava& n) {
     // Without a name of its own the button is named by its caption as it is
     // now: "Uudelleen" once the series has ended.
     ui->SeuraavaBitBtn->setAccessibleName(QString());
+    // Enter in the box does what the button does; the buttons beside it say
+    // so themselves.
+    ui->VastausEdit->setAccessibleDescription(kulku_.SarjaValmis()
+                                                  ? Utf8sta(std::string(UudelleenOhje))
+                                                  : QStringLiteral("Enter tarkistaa"));
   }
   // QProgressBar shows a busy bar for the empty range 0..0; with no time
   // allowed the range is 0..1 at progress 0, which shows 0 %.
@@ -182,6 +187,7 @@ void TKysymysForm::KelloTimer() {
   Kirjoita(n);
   if (!n.Tarkista) return;
   kellonTarkistus_->start();
+  kysymysKuulutettuUudelleen_ = false;
   SeuraavaBitBtnClick();
 }
 
@@ -239,9 +245,7 @@ bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   if (kohde == ui->VastausEdit && tapahtuma->type() == QEvent::KeyPress) {
     const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
     if (KellonTarkistuksenNappain(nappain)) {
-      // The key has stopped the screen reader telling what the clock's check
-      // changed, the next question with it: it is told again.
-      kuuluttaja_->KuulutaUudelleen();
+      KuulutaKysymysUudelleen();
       return true;
     }
     Suojattuna([this, nappain] { VastausEditKeyDown(nappain); });
@@ -250,11 +254,13 @@ bool TKysymysForm::eventFilter(QObject* kohde, QEvent* tapahtuma) {
 }
 
 // The answer stays in the box after a check, selected, so that typing the next
-// one replaces it. It is selected a moment after the check: Orca reads a
-// change in the focused box before a notification told earlier, and the
-// question would wait behind it. A text typed meanwhile is left as it is.
+// one replaces it. It is selected a moment after the check, when the question
+// has been told, and without a word to the screen reader: told, the selection
+// would be read after the message ("8 valittu"), in the next task's time, or
+// from a box that the name query has taken the pupil away from. A text typed
+// meanwhile is left as it is.
 void TKysymysForm::ValitseVastaus() {
-  if (ui->VastausEdit->text() == valittava_) ui->VastausEdit->selectAll();
+  if (ui->VastausEdit->text() == valittava_) ValitseHiljaa(*ui->VastausEdit);
 }
 
 // Just after the clock has checked a task by itself, the next question is
@@ -262,10 +268,32 @@ void TKysymysForm::ValitseVastaus() {
 // was meant for the question the clock has just taken away: it neither
 // answers nor changes the next question's answer box, so the answer, still
 // selected, waits for the pupil who has heard the question; and since a key
-// cuts the screen reader's speech, the question is told again. Only Tab and
-// Shift+Tab, which answer nothing, go on.
+// may cut the screen reader's speech, the question is told again. Tab and
+// Shift+Tab, which answer nothing, go on, and so does a modifier alone, the
+// start of a command such as Alt+F4.
 bool TKysymysForm::KellonTarkistuksenNappain(int nappain) const {
-  return kellonTarkistus_->isActive() && nappain != Qt::Key_Tab && nappain != Qt::Key_Backtab;
+  switch (nappain) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    default:
+      return kellonTarkistus_->isActive();
+  }
+}
+
+// A key may have cut the screen reader's speech of the clock's check, and the
+// pupil needs the question above all: it is told again, alone, for the first
+// refused key only. Told for every key, or told whole, the message would be
+// queued again behind itself and heard twice, past the next question's time.
+void TKysymysForm::KuulutaKysymysUudelleen() {
+  if (kysymysKuulutettuUudelleen_) return;
+  kysymysKuulutettuUudelleen_ = true;
+  kuuluttaja_->Kuuluta(Utf8sta(KuultavaKysymys(Utf8ksi(ui->KysymysLabel->text()))));
 }
 
 void TKysymysForm::VastausEditKeyDown(int nappain) {

@@ -56,6 +56,7 @@ class TKysymysForm : public TLomake {
   void VastausRadioGroupClick();
   void VastausEditKeyDown(int nappain);
   bool KellonTarkistuksenNappain(int nappain) const;
+  void KuulutaKysymysUudelleen();
   void ValitseVastaus();
   void OhjeCBoxClick();
 
@@ -71,6 +72,8 @@ class TKysymysForm : public TLomake {
   QTimer* Kello;
   // Runs for a moment after each check that the clock makes by itself.
   QTimer* kellonTarkistus_;
+  // Whether a key refused in that moment has had the question told again.
+  bool kysymysKuulutettuUudelleen_ = false;
   QTimer* valinta_;    // selects the checked answer
   QString valittava_;  // the text it selects
   QButtonGroup* askeleet_;

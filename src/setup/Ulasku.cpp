@@ -36,6 +36,8 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
 
   vihjeet_.Lisaa({ui->LukuGroupBox, ui->LajiGroupBox, ui->GroupBox1, ui->AikaCheckBox,
                   ui->AikaSpinEdit, ui->MalliButton});
+  // The hints box's own hint tells how to use the mouse.
+  IlmanKuvausta(*ui->OhjeCBox);
   for (TSpinKentta* kentta : numerot_) EstaVihje(*kentta);
   NimeaOperandit();
 
@@ -53,7 +55,10 @@ TLaskuForm::TLaskuForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
                   &TLaskuForm::VLAlleNollaCBoxClick);
   KytkeSuojattuna(ui->AikaCheckBox, &QCheckBox::toggled, this, &TLaskuForm::AikaCheckBoxClick);
   KytkeSuojattuna(ui->OhjeCBox, &QCheckBox::toggled, this, &TLaskuForm::OhjeCBoxClick);
-  KytkeSuojattuna(ui->MalliButton, &QPushButton::clicked, this, &TLaskuForm::MalliButtonClick);
+  KytkeSuojattuna(ui->MalliButton, &QPushButton::clicked, this, [this] {
+    MalliButtonClick();
+    KuulutaMalli();
+  });
   KytkeSuojattuna(ui->JatkaButton, &QPushButton::clicked, this, &TLaskuForm::LaskeBitBtnClick);
   KytkeSuojattuna(ui->ParhaatButton, &QPushButton::clicked, this, &TLaskuForm::ParhaatBitBtnClick);
   KytkeSuojattuna(ui->SuljeButton, &QPushButton::clicked, this, &TLaskuForm::LopetusBitBtnClick);
@@ -122,12 +127,19 @@ void TLaskuForm::NaytaMalli() {
 void TLaskuForm::PiirraMalli() {
   ui->MalliLabel->setText(
       Utf8sta(UusiMalli(ohjelma_.Tila, ohjelma_.Satunnainen, ohjelma_.Lukumuoto, ValittuLaji())));
-  // A sighted child sees the sample at once; a screen reader is told it.
+}
+
+// A sighted child sees a new sample at once; a screen reader is told it where
+// the pupil asked for one (the Malli button, another operation). Jatka draws
+// one too, on its way to the task count, which is what the pupil waits for.
+void TLaskuForm::KuulutaMalli() {
   kuuluttaja_->Kuuluta(ui->MalliLabel->text());
 }
 
 // Each control of an operand row is named by its operand and by what it sets:
-// the row's captions stand apart above the columns. The descriptions say how
+// the row's captions stand apart above the columns. The labels beside the
+// fields label nothing for a screen reader (no buddy in the form), which would
+// read them before the names. The descriptions say how
 // the window goes on from a field, where Enter does nothing (the hints, which
 // would be read in their place, tell how to use the mouse).
 void TLaskuForm::NimeaOperandit() {
@@ -138,7 +150,7 @@ void TLaskuForm::NimeaOperandit() {
     desimaalit_[i]->setAccessibleName(luku + QStringLiteral(" desimaali"));
     miinukset_[i]->setAccessibleName(luku + QStringLiteral(" miinus"));
   }
-  ui->AikaSpinEdit->setAccessibleName(QStringLiteral("Aikaa sekunteja"));
+  ui->AikaSpinEdit->setAccessibleName(QStringLiteral("Vastaamiseen aikaa, sekunteja"));
   ui->AikaSpinEdit->setAccessibleDescription(JatkaOhje);
 }
 
@@ -157,6 +169,7 @@ void TLaskuForm::LajiGroupBoxClick() {
   for (QCheckBox* laatikko : desimaalit_) laatikko->setEnabled(DesimaalitSallittu(laji));
   NaytaAsetukset();
   MalliButtonClick();
+  KuulutaMalli();
 }
 
 void TLaskuForm::LukuDesimaaliCBoxClick(int k) {

@@ -48,6 +48,7 @@ class TLaskuForm : public TLomake {
   void NaytaMalli();
   // The sample drawn and shown; nothing of the program's record changes.
   void PiirraMalli();
+  void KuulutaMalli();
   void NimeaOperandit();
 
   void LajiGroupBoxEnter(QWidget* vanha, QWidget* uusi);

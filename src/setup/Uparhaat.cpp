@@ -8,6 +8,7 @@
 #include "platform/Ruudunlukija.h"
 #include "platform/Sovellus.h"
 #include "platform/Tekstit.h"
+#include "setup/KuultavatTulokset.h"
 #include "ui_Uparhaat.h"
 
 namespace nopsa {
@@ -24,6 +25,12 @@ constexpr int Viiva = 1;
 
 int PuoletLahimpaan(int pituus) {
   return static_cast<int>(Lahin(pituus * 0.5L));
+}
+
+// A cell's spoken text. Qt reads a cell whose spoken text is empty by what
+// it shows: a text to be heard as nothing is a blank.
+QString Kuultava(const std::string& teksti) {
+  return teksti.empty() ? QStringLiteral(" ") : Utf8sta(teksti);
 }
 
 }  // namespace
@@ -113,7 +120,13 @@ void TTuloksetForm::Tayta() {
   QTableWidget& grid = *ui->StringGrid1;
   const QString otsikot[] = {QStringLiteral(" "), QStringLiteral("Nimi:"),
                              QStringLiteral("Pisteet:")};
-  for (int c = 0; c < 3; ++c) grid.horizontalHeaderItem(c)->setText(otsikot[c]);
+  // Heard without the colons that a speech synthesiser reads out.
+  const QString kuultavatOtsikot[] = {QStringLiteral("Sija"), QStringLiteral("Nimi"),
+                                      QStringLiteral("Pisteet")};
+  for (int c = 0; c < 3; ++c) {
+    grid.horizontalHeaderItem(c)->setText(otsikot[c]);
+    grid.horizontalHeaderItem(c)->setData(Qt::AccessibleTextRole, kuultavatOtsikot[c]);
+  }
   const QString vali = QStringLiteral(" ");
   const auto rivinSolu = [&](const std::string& rivi) {
     return vali + Cp1252sta(std::string(SolunOsa(rivi)));
@@ -122,6 +135,10 @@ void TTuloksetForm::Tayta() {
     grid.item(r - 1, 0)->setText(vali + QString::number(r));
     grid.item(r - 1, 1)->setText(rivinSolu(lista[2 * r - 2]));
     grid.item(r - 1, 2)->setText(rivinSolu(lista[2 * r - 1]));
+    const std::string nimi = Utf8ksi(grid.item(r - 1, 1)->text());
+    const std::string pisteet = Utf8ksi(grid.item(r - 1, 2)->text());
+    grid.item(r - 1, 1)->setData(Qt::AccessibleTextRole, Kuultava(KuultavaNimi(nimi)));
+    grid.item(r - 1, 2)->setData(Qt::AccessibleTextRole, Kuultava(KuultavatPisteet(nimi, pisteet)));
   }
 }
 

@@ -27,6 +27,7 @@
 #include "QtDialogiTallentaja.h"
 #include "SkriptattuSatunnainen.h"
 #include "app/Saavutettavuus.h"
+#include "app/Uabout.h"
 #include "engine/Numerot.h"
 #include "engine/Parhaat.h"
 #include "platform/QtDialogit.h"
@@ -38,6 +39,7 @@
 #include "question/SarjanKuulutus.h"
 #include "question/Ukysymys.h"
 #include "question/Uluku.h"
+#include "setup/Ulasku.h"
 #include "setup/Uparhaat.h"
 
 using namespace nopsa;
@@ -50,6 +52,7 @@ struct TTapahtuma {
   QObject* kohde;
   QString nimi;
   QString kuvaus;
+  QString arvo;  // of a value change
 };
 
 std::vector<TTapahtuma> tapahtumat;
@@ -57,9 +60,13 @@ std::vector<TTapahtuma> tapahtumat;
 void Kirjaa(QAccessibleEvent* tapahtuma) {
   QAccessibleInterface* liittyma = tapahtuma->accessibleInterface();
   if (!liittyma) return;
+  const QString arvo =
+      tapahtuma->type() == QAccessible::ValueChanged
+          ? static_cast<QAccessibleValueChangeEvent*>(tapahtuma)->value().toString()
+          : QString();
   tapahtumat.push_back({tapahtuma->type(), liittyma->role(), tapahtuma->object(),
-                        liittyma->text(QAccessible::Name),
-                        liittyma->text(QAccessible::Description)});
+                        liittyma->text(QAccessible::Name), liittyma->text(QAccessible::Description),
+                        arvo});
 }
 
 // The notifications shown since the events were last cleared, in order.
@@ -68,6 +75,16 @@ QStringList Kuulutukset() {
   for (const TTapahtuma& t : tapahtumat)
     if (t.laji == QAccessible::ObjectShow && t.rooli == QAccessible::Notification)
       tekstit << t.nimi;
+  return tekstit;
+}
+
+// The notifications as Windows' UI Automation bridge takes them: the text
+// values of the notification object, which it raises as notifications.
+QStringList AutomaationKuulutukset() {
+  QStringList tekstit;
+  for (const TTapahtuma& t : tapahtumat)
+    if (t.laji == QAccessible::ValueChanged && t.rooli == QAccessible::Notification)
+      tekstit << t.arvo;
   return tekstit;
 }
 
@@ -106,7 +123,7 @@ struct TAjo : testi::TOhjelmanAjo {
   TAjo() {
     satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
     LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(),
-               ikKysymysForm | ikLukuForm | ikTuloksetForm | ikAlkeetForm);
+               ikKysymysForm | ikLukuForm | ikTuloksetForm | ikAlkeetForm | ikAboutBox);
     OletusNumeroita(ohjelma.Tila);
     OletusTVParhaat(ohjelma.Tila);
     OletusIMParhaat(ohjelma.Tila);
@@ -139,10 +156,13 @@ class RuudunlukijaTest : public QObject {
   void spokenSymbols();
   void basicExercisesTellTheNextTaskThenTheSentence();
   void basicExercisesOperationChoiceTellsTheNewTask();
+  void settingsTellTheSampleOnlyWhenAsked();
+  void labelsAreNotReadTwice();
   void windowsArePresentedAsWindows();
   void panelsAreNoWindows();
   void radioGroupTitleReadOnce();
   void messageBoxIsReadAsItOpens();
+  void aboutBoxIsShortToHear();
   void nameQueryIsReadAsItOpens();
   void taskCountDialogIsReadAsItOpens();
   void bestResultsReadByRow();
@@ -266,12 +286,86 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
       break;
   }
   QCOMPARE(Kuulutukset(), kuulutukset);
+  // On Windows each is also a value change, which is all that reaches a
+  // screen reader there; on Linux it would be heard twice.
+#ifdef Q_OS_WIN
+  QCOMPARE(AutomaationKuulutukset(), kuulutukset);
+#else
+  QCOMPARE(AutomaationKuulutukset(), QStringList{});
+#endif
   const QString kysymys = K<QLabel>(a_->Kysymys(), "KysymysLabel")->text();
   QCOMPARE(Liittyma(&a_->Kysymys())->text(QAccessible::Name),
            Puhuttava(Utf8sta(KuultavaKysymys(Utf8ksi(kysymys)))));
   if (teko == tkVastaa || teko == tkAikaLoppuu) {
     QTRY_COMPARE(edit->selectedText(), edit->text());
     QVERIFY(!edit->text().isEmpty());
+  }
+  // The box says what Enter does now, and nothing of it is told after the
+  // message: the selection made for the next answer is no news.
+  const bool loppui =
+      !kuulutukset.isEmpty() &&
+      kuulutukset.last().endsWith(QStringLiteral("Enter aloittaa sarjan uudelleen."));
+  QCOMPARE(Liittyma(edit)->text(QAccessible::Description),
+           loppui ? QString("Enter aloittaa sarjan uudelleen.") : QString("Enter tarkistaa"));
+  bool kuulutettu = false;
+  for (const TTapahtuma& t : tapahtumat) {
+    kuulutettu = kuulutettu || t.rooli == QAccessible::Notification;
+    QVERIFY2(!kuulutettu || t.kohde != edit || t.laji != QAccessible::TextSelectionChanged,
+             "the answer's selection told after the message");
+  }
+}
+
+// The IM settings tell a new sample when the pupil asks for one, by the Malli
+// button or another operation; Jatka draws one too, on its way to the task
+// count, and tells none.
+void RuudunlukijaTest::settingsTellTheSampleOnlyWhenAsked() {
+  // A run of its own with the settings window, whose start loads the lists.
+  a_.reset();
+  testi::TOhjelmanAjo ajo;
+  ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+  ajo.LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen(), ikLaskuForm | ikLukuForm);
+  TLaskuForm& lasku = *ajo.ikkunat.LaskuForm;
+  NaytaAktiivisena(lasku);
+  const auto malli = [&] { return Puhuttava(K<QLabel>(lasku, "MalliLabel")->text()); };
+  tapahtumat.clear();
+  testi::Napsauta(K<QPushButton>(lasku, "MalliButton"));
+  QCOMPARE(Kuulutukset(), QStringList{malli()});
+  tapahtumat.clear();
+  K<QRadioButton>(lasku, "LajiGroupBoxItem2")->setChecked(true);
+  QCOMPARE(Kuulutukset(), QStringList{malli()});
+  tapahtumat.clear();
+  testi::Napsauta(K<QPushButton>(lasku, "JatkaButton"));
+  QVERIFY(QTest::qWaitForWindowExposed(ajo.ikkunat.LukuForm));
+  QCOMPARE(Kuulutukset(), QStringList{});
+}
+
+// A screen reader reads a control's label and then its name where the two
+// differ ("1. luku 1. luku, numeroita"): a field with a name of its own has no
+// label beside it, in any window; and no hints box is heard with its mouse
+// advice.
+void RuudunlukijaTest::labelsAreNotReadTwice() {
+  a_.reset();
+  testi::TOhjelmanAjo ajo;
+  ajo.satunnainen.tyhjana = testi::TSkriptattuSatunnainen::Loppu::Nolla;
+  ajo.LuoIkkunat(testi::TKirjaavaSovellus::Nykyinen());
+  for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
+    for (QWidget* ohjain : ikkuna->findChildren<QWidget*>()) {
+      QAccessibleInterface* liittyma = Liittyma(ohjain);
+      if (!liittyma) continue;
+      const QString nimi = liittyma->text(QAccessible::Name);
+      // The hints box's own hint, which tells how to use the mouse, is no
+      // description to hear.
+      if (ohjain->objectName() == QLatin1String("OhjeCBox"))
+        QVERIFY2(liittyma->text(QAccessible::Description).trimmed().isEmpty(),
+                 qPrintable(ikkuna->objectName()));
+      for (const auto& [nimio, suhde] : liittyma->relations(QAccessible::Label)) {
+        // A radio button's group title is read with it on purpose.
+        if (!qobject_cast<QLabel*>(nimio->object())) continue;
+        const QString nimionTeksti = Puhuttava(nimio->text(QAccessible::Name));
+        QVERIFY2(nimionTeksti == nimi, qPrintable(ohjain->objectName() + ": \"" + nimionTeksti +
+                                                  "\" and \"" + nimi + '"'));
+      }
+    }
   }
 }
 
@@ -305,8 +399,9 @@ void RuudunlukijaTest::questionWindowOpensOnTheQuestion() {
 }
 
 // Just after the clock has checked a task by itself, the answer box takes no
-// key: the pupil cannot have heard the next question yet, and the key stopped
-// its speech, so it is told again. Once the moment is over, Enter answers.
+// key: the pupil cannot have heard the next question yet, and the key may have
+// stopped its speech, so the question is told again, once. Once the moment is
+// over, Enter answers.
 void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   THarjoitusTila& tila = a_->ohjelma.Tila;
   tila.Sarja = srIM;
@@ -328,14 +423,18 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
 
   const QString kellonKuulutus = a_->Kysymys().findChild<TKuuluttaja*>()->Teksti();
   QVERIFY2(kellonKuulutus.startsWith("0 plus 0 plus 0? Oikein"), qPrintable(kellonKuulutus));
+  // A modifier alone, as Alt+F4 begins, is no refused key.
+  QTest::keyClick(edit, Qt::Key_Alt);
+  QCOMPARE(Kuulutukset(), QStringList{});
   QTest::keyClicks(edit, "7");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClick(edit, Qt::Key_Up);
   QCOMPARE(a_->Kysymys().SarjanTila().TehtavanNumero, 2);
   QCOMPARE(edit->text(), QString("0"));
   QCOMPARE(edit->selectedText(), QString("0"));
-  // Each key cut the screen reader's speech: the check is told again.
-  QCOMPARE(Kuulutukset(), QStringList(3, kellonKuulutus));
+  // The first key may have cut the screen reader's speech: the question is
+  // told again, once and alone, so that the message is never heard twice.
+  QCOMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
   tapahtumat.clear();
 
   suoja->stop();
@@ -344,6 +443,14 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   QCOMPARE(a_->Kysymys().SarjanTila().TehtavanNumero, 3);
   QCOMPARE(Kuulutukset().size(), 1);
   QVERIFY(Kuulutukset().first().startsWith("0 plus 0 plus 0? Oikein."));
+
+  // The clock's next check may be cut short again.
+  for (int s = 0; s < 15; ++s) a_->Kysymys().KelloTimer();
+  QVERIFY(suoja->isActive());
+  tapahtumat.clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
 }
 
 // The gauge is a text read when asked, not a progress bar spoken at every
@@ -414,8 +521,17 @@ void RuudunlukijaTest::basicExercisesTellTheNextTaskThenTheSentence() {
     QCOMPARE(kuva->accessibleDescription(),
              Puhuttava(Utf8sta(KuvanKuvaus(a_->Alkeet().Tehtava()))));
   };
-  QCOMPARE(QApplication::focusWidget(), K<QPushButton>(a_->Alkeet(), "SuljeButton"));
+  auto* sulje = K<QPushButton>(a_->Alkeet(), "SuljeButton");
+  QCOMPARE(QApplication::focusWidget(), sulje);
   QCOMPARE(Liittyma(&a_->Alkeet())->role(), QAccessible::Window);
+  // The opening words say how to reach the answer box, and that key does; the
+  // hints box, the next stop, has no mouse advice to read.
+  QCOMPARE(Liittyma(sulje)->text(QAccessible::Description), QString("Alt+V vie vastaukseen"));
+  QCOMPARE(Liittyma(K<QWidget>(a_->Alkeet(), "OhjeCBox"))->text(QAccessible::Description).trimmed(),
+           QString());
+  QTest::keyClick(sulje, Qt::Key_V, Qt::AltModifier);
+  QCOMPARE(QApplication::focusWidget(), vastaus);
+  sulje->setFocus();
   QVERIFY(tehtava().startsWith(kysymys->text() + " Kuvassa on "));
   tarkista();
   tapahtumat.clear();
@@ -522,6 +638,17 @@ void RuudunlukijaTest::messageBoxIsReadAsItOpens() {
   QCOMPARE(fokus, QString("OK"));
 }
 
+// The About box opens at every start and is read whole as it opens: the
+// program and its makers, a few seconds, then its button.
+void RuudunlukijaTest::aboutBoxIsShortToHear() {
+  QWidget& tietoja = *a_->ikkunat.AboutBox;
+  NaytaAktiivisena(tietoja);
+  QCOMPARE(Liittyma(&tietoja)->role(), QAccessible::Dialog);
+  QStringList kuultavat = Tekstit(Liittyma(&tietoja));
+  kuultavat.removeAll(QString());
+  QCOMPARE(kuultavat.join('|'), QString("Tietoja Nöpsästä|Nöpsä 1 piste 7|Nöpsän tekijät 2026|OK"));
+}
+
 // The focused field is labelled by the prompt, which the reader reads with it.
 void RuudunlukijaTest::nameQueryIsReadAsItOpens() {
   QAccessible::Role rooli = QAccessible::NoRole;
@@ -559,10 +686,13 @@ void RuudunlukijaTest::taskCountDialogIsReadAsItOpens() {
   QCOMPARE(liittyma->text(QAccessible::Description), QString("Alt+J jatkaa"));
 }
 
-// Each row of the grid reads as the rank, the name and the points.
+// Each row of the grid reads as the rank, the name and the points, in words;
+// a free place as empty, and the headers without their colons.
 void RuudunlukijaTest::bestResultsReadByRow() {
   a_->ohjelma.Tila.TVParhaat[0] = "Testaaja";
   a_->ohjelma.Tila.TVParhaat[1] = "12";
+  a_->ohjelma.Tila.TVParhaat[2] = "(+) Aino";
+  a_->ohjelma.Tila.TVParhaat[3] = "1";
   a_->Tulokset().NaytaLista(srTV);
   NaytaAktiivisena(a_->Tulokset());
   QAccessibleTableInterface* taulu =
@@ -575,14 +705,21 @@ void RuudunlukijaTest::bestResultsReadByRow() {
     for (int c = 0; c < 3; ++c) solut << taulu->cellAt(r, c)->text(QAccessible::Name).trimmed();
     return solut;
   };
-  QCOMPARE(rivi(0), (QStringList{"1", "Testaaja", "12"}));
-  QCOMPARE(rivi(99), (QStringList{"100", "- - - - - - - - - - - - - - - - - - - -", "0"}));
-  QCOMPARE(taulu->columnDescription(1), QString("Nimi:"));
-  QCOMPARE(taulu->columnDescription(2), QString("Pisteet:"));
+  QCOMPARE(rivi(0), (QStringList{"1", "Testaaja", "12 pistettä"}));
+  QCOMPARE(rivi(1), (QStringList{"2", "yhteenlasku, Aino", "1 piste"}));
+  QCOMPARE(rivi(99), (QStringList{"100", "tyhjä", ""}));
+  QAccessibleTableCellInterface* solu = taulu->cellAt(0, 1)->tableCellInterface();
+  QCOMPARE(Otsake(solu->columnHeaderCells()), QString("Nimi"));
+  solu = taulu->cellAt(0, 2)->tableCellInterface();
+  QCOMPARE(Otsake(solu->columnHeaderCells()), QString("Pisteet"));
+  // What the screen shows stays as it was.
+  QCOMPARE(K<QTableWidget>(a_->Tulokset(), "StringGrid1")->item(1, 1)->text(),
+           QString(" (+) Aino"));
 }
 
-// A cell of the multiplication table is read with the row and column numbers
-// on screen: 3 × 3 is 9 at column 3 and row 3.
+// A cell of the multiplication table is read as the row says it, with the
+// numbers on screen at its row and column: "2 kertaa 3 on 6"; no header is
+// read besides.
 void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
   TKertoTaulu taulu(a_->ohjelma, a_->ikkunat);
   QAccessibleInterface* ikkuna = Liittyma(&taulu);
@@ -591,13 +728,18 @@ void RuudunlukijaTest::tableCellsReadWithTheNumbersShown() {
   QVERIFY(ruudukko->text(QAccessible::Name) != ikkuna->text(QAccessible::Name));
   QAccessibleTableInterface* solut = ruudukko->tableInterface();
   QVERIFY(solut);
-  for (int n : {1, 3, 9}) {
-    QAccessibleTableCellInterface* solu = solut->cellAt(n, n)->tableCellInterface();
+  for (auto [rivi, sarake] : {std::pair{1, 1}, {2, 3}, {9, 4}}) {
+    QAccessibleTableCellInterface* solu = solut->cellAt(rivi, sarake)->tableCellInterface();
     QVERIFY(solu);
-    QCOMPARE(solut->cellAt(n, n)->text(QAccessible::Name), QString::number(n * n));
-    QCOMPARE(Otsake(solu->columnHeaderCells()), QString::number(n));
-    QCOMPARE(Otsake(solu->rowHeaderCells()), QString::number(n));
+    QCOMPARE(solut->cellAt(rivi, sarake)->text(QAccessible::Name),
+             QStringLiteral("%1 kertaa %2 on %3").arg(rivi).arg(sarake).arg(rivi * sarake));
+    QCOMPARE(Otsake(solu->columnHeaderCells()), QString());
+    QCOMPARE(Otsake(solu->rowHeaderCells()), QString());
+    // The screen shows the product alone.
+    QCOMPARE(K<QTableWidget>(taulu, "StringGrid1")->item(rivi, sarake)->text(),
+             QString::number(rivi * sarake));
   }
+  QCOMPARE(solut->cellAt(0, 3)->text(QAccessible::Name), QString("3"));
 }
 
 NOPSA_KIRJAAVA_TESTI_MAIN(RuudunlukijaTest)

@@ -12,6 +12,9 @@
 #   koko_ohjelma.sh NOPSA asennettu BUILD  installed from BUILD, started as its
 #                                       launcher starts it, and closed
 #   koko_ohjelma.sh NOPSA ruudunlukija  a TV series as a screen reader is offered it
+#   koko_ohjelma.sh NOPSA ruudunlukija_im  an IM series with the clock, likewise
+#   koko_ohjelma.sh NOPSA ruudunlukija_harjoitukset  the drill and the basic
+#                                       exercises, likewise
 #   koko_ohjelma.sh NOPSA pitka_lista   a TV list followed by 40 000 more entries
 #   koko_ohjelma.sh NOPSA liitokset [samba]  six copies, each from a mount of its own of
 #                                       one folder that does not pass locks on, end at
@@ -490,10 +493,26 @@ asennettu() {
   echo "the installed program made its lists in $kohde/bin and ended"
 }
 
+# The expected texts of the table that the Windows checks share, for $1.
+taulukosta() { sed -n "s/^$1\t//p" "$(dirname "$0")/ruudunlukijalle.txt"; }
+# The trees of the program's windows on screen now, as the bus has them, are
+# added to $kansio/puut.txt; puut_kuin checks the windows $@ there against the
+# table, as the Windows checks check the stand-in's.
+kirjaa_puut() { "$python" "$(dirname "$0")/puu.py" "$nopsa_pid" >>"$kansio/puut.txt"; }
+puut_kuin() {
+  local ikkuna
+  for ikkuna in "$@"; do
+    bash "$(dirname "$0")/puun_nimet.sh" "$kansio/puut.txt" "$ikkuna" || virhe "the tree of $ikkuna"
+  done
+}
+
 # What a screen reader is offered, as the accessibility bus carries it: the
 # focused control and the notifications.
 ruudunlukija() {
+  local tv=()
+  mapfile -t tv < <(taulukosta tv)
   kaynnista_oletuslistoin
+  kirjaa_puut
   nappaa alt+t
   odota_fokus LaskuLajiForm
   nappaa alt+j
@@ -501,17 +520,18 @@ ruudunlukija() {
   # between the box and the window would be taken for a window of its own.
   odota_rivi "the answer box" \
     '^fokus\t[^\t]*\ttext\tVastaus\tEnter tarkistaa\tapplication/frame/panel\t'
+  kirjaa_puut
+  puut_kuin paa kysymys
   nappaa ctrl+a 0 Return
-  odota_ilmoitus "the next question and the mark" '\d+ plus \d+\? Oikein\. Pisteet 1\.'
+  odota_ilmoitus "the next question and the mark" "${tv[0]}\t"
   # No key now: after ten seconds the clock checks the answer 999 by itself.
   nappaa ctrl+a 9 9 9
-  odota_ilmoitus "the clock's check" \
-    'Väärin, oikea vastaus \d+\. Vastasit jo kaikkiin kysymyksiin\. Pisteet 1\. Enter aloittaa sarjan uudelleen\.'
+  odota_ilmoitus "the clock's check" "${tv[1]}\t"
   # The point reaches the list; the name is refused.
   odota_laatikko
   nappaa Escape
   odota_suljettu "$laatikko"
-  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne 2 ]; then
+  if [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -ne "${#tv[@]}" ]; then
     virhe "more than one message an answer: $(grep $'^ilmoitus\t' "$kuultu")"
   fi
 
@@ -519,6 +539,76 @@ ruudunlukija() {
   nappaa alt+s
   odota_loppu
   echo "heard: $(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')"
+}
+
+# Back in the main window, the end by the menu; the notifications were $1, the
+# table's, each waited for in turn: no more.
+loppuun_kuultuna() {
+  paaikkunaan
+  nappaa alt+s
+  odota_loppu
+  local kuullut
+  kuullut=$(grep $'^ilmoitus\t' "$kuultu" | cut -f4 | tr '\n' '|')
+  [ "$(grep -c $'^ilmoitus\t' "$kuultu")" -eq "$1" ] || virhe "not the table's notifications: $kuullut"
+  echo "heard: $kuullut"
+}
+
+# The IM series of the Windows check (wine_ohjelma.sh) as the bus carries it:
+# five tasks with the clock at 5 seconds, the first answer wrong, the rest
+# left for the clock, and a key pressed just after the clock's first check.
+# The notifications are those of the shared table, in order, each once.
+ruudunlukija_im() {
+  local im=() i
+  mapfile -t im < <(taulukosta im)
+  kaynnista_oletuslistoin
+  nappaa alt+i
+  odota_fokus LaskuForm
+  kirjaa_puut
+  puut_kuin asetukset
+  # The clock's box is seven steps back from the chosen operation, its
+  # seconds one step on.
+  nappaa shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space Tab ctrl+a 5
+  odota_teksti 5
+  nappaa alt+j
+  odota_fokus LukuForm
+  nappaa ctrl+a 5
+  odota_teksti 5
+  nappaa alt+j
+  odota_fokus KysymysForm
+  nappaa ctrl+a 9 9 9 Return
+  odota_ilmoitus "the next question and the mark" "${im[0]}\t"
+  odota_ilmoitus "the clock's check" "${im[1]}\t"
+  nappaa 1 Return
+  for ((i = 2; i < ${#im[@]}; i++)); do
+    odota_ilmoitus "notification $((i + 1)) of the table" "${im[$i]}\t"
+  done
+  loppuun_kuultuna "${#im[@]}"
+}
+
+# The drill and the basic exercises of the Windows check, two wrong answers in
+# each: the notifications of the shared table, in order, each once.
+ruudunlukija_harjoitukset() {
+  local odotetut=() i
+  mapfile -t odotetut < <(taulukosta harjoitukset)
+  kaynnista_oletuslistoin
+  nappaa alt+k
+  odota_fokus KertoTauluForm
+  nappaa alt+j
+  odota_fokus KysymysForm
+  for i in 0 1; do
+    nappaa ctrl+a 9 9 9 Return
+    odota_ilmoitus "the drill's next task" "${odotetut[$i]}\t"
+  done
+  paaikkunaan
+  nappaa alt+a
+  odota_fokus AlkeetForm
+  # The window opens on Sulje; Alt+V goes to the answer box. 0 is never right.
+  nappaa alt+v ctrl+a 0
+  for i in 2 3; do
+    nappaa alt+o
+    odota_ilmoitus "the basic exercises' next task" "${odotetut[$i]}\t"
+  done
+  loppuun_kuultuna "${#odotetut[@]}"
 }
 
 # A TV list of 100 entries (Iso 90, Pieni 80, then the default ones) followed
@@ -948,8 +1038,8 @@ orca() {
 }
 
 case "$kulku" in
-  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | pitka_lista | liitokset | palvelin | \
-    oma_sarja | pitka_rivi | orca)
+  lopetus | naytto_katoaa | kaksi_kopiota | asennettu | ruudunlukija | ruudunlukija_im | \
+    ruudunlukija_harjoitukset | pitka_lista | liitokset | palvelin | oma_sarja | pitka_rivi | orca)
     "$kulku"
     ;;
   *) virhe "unknown run: $kulku" ;;

@@ -14,6 +14,15 @@
 #   wine_ohjelma.sh PACKAGE palvelin      two copies started from a school's file server,
 #                                         each through a network drive of its own (an SMB
 #                                         client of a Samba server), end one after the other
+#   wine_ohjelma.sh PACKAGE ruudunlukija_viestit  the start's boxes read whole
+#   wine_ohjelma.sh PACKAGE ruudunlukija_tv  a TV series as UI Automation carries it
+#   wine_ohjelma.sh PACKAGE ruudunlukija_im  an IM series with the clock, likewise
+#   wine_ohjelma.sh PACKAGE ruudunlukija_harjoitukset  the drill and the basic
+#                                         exercises, likewise
+#
+# The screen reader's runs put the stand-in UI Automation core
+# NOPSA_UIA_SIJAINEN in the prefix's system folder and ask the windows for
+# their trees with the client NOPSA_UIA_KYSYJA (UiaSijainen.cpp, UiaKysyja.cpp).
 #
 # PACKAGE is the unpacked package's folder; it is copied into a folder of the
 # run's own, as a teacher would unpack it. The display is read from
@@ -61,6 +70,10 @@ trap lopuksi EXIT
 virhe() {
   echo "FAIL: $*" >&2
   echo "windows on screen: $(nakyvat | tr '\n' ' ')" >&2
+  if [ -s "${uia_loki:-}" ]; then
+    echo "--- UI Automation, as the stand-in saw it:" >&2
+    cat "$uia_loki" >&2
+  fi
   # A picture of the screen beside the other tests' pictures, when asked for.
   if [ -n "${NOPSA_VIRHEKUVA:-}" ]; then
     mkdir -p "$NOPSA_VIRHEKUVA"
@@ -208,6 +221,154 @@ paaikkunaan() {  # paaikkunaan [FOLDER [PROGRAM]]
   odota "the About window to close" poissa "$tietoja"
 }
 
+# The expected texts of the table that the Linux checks share, for $1.
+taulukosta() { sed -n "s/^$1\t//p" "$(dirname "$0")/ruudunlukijalle.txt"; }
+
+# The stand-in UI Automation core in the prefix's system folder, taken before
+# Wine's own; what Qt raises goes to $uia_loki.
+uia_sijainen() {
+  cp "$NOPSA_UIA_SIJAINEN" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+  uia_loki=$kansio/uia.log
+  : >"$uia_loki"
+  export WINEDLLOVERRIDES=uiautomationcore=n NOPSA_UIA_LOKI="Z:${uia_loki//\//\\}"
+}
+# A screen reader's first question to each window: Qt's bridge raises nothing
+# before it. The stand-in writes each window's tree.
+kysy_puut() { "$wine" "$NOPSA_UIA_KYSYJA" >/dev/null 2>&1 || virhe "no window answered the client"; }
+ilmoitukset() { sed -n 's/^notification\t[^\t]*\t[^\t]*\t\([^\t]*\)\t.*/\1/p' "$uia_loki"; }
+ilmoituksia() { [ "$(ilmoitukset | wc -l)" -ge "$1" ]; }
+
+# The notifications, in order, against the table's patterns for $1: as many,
+# each in its place.
+ilmoitukset_kuin() {
+  local odotetut=() saadut=() i
+  mapfile -t odotetut < <(taulukosta "$1")
+  mapfile -t saadut < <(ilmoitukset)
+  [ "${#saadut[@]}" -eq "${#odotetut[@]}" ] ||
+    virhe "${#saadut[@]} notifications for ${#odotetut[@]}: $(ilmoitukset | tr '\n' '|')"
+  for i in "${!odotetut[@]}"; do
+    grep -qxP -- "${odotetut[$i]}" <<<"${saadut[$i]}" ||
+      virhe "notification $((i + 1)) is \"${saadut[$i]}\", not /${odotetut[$i]}/"
+  done
+}
+
+# The trees of the windows $@ as the stand-in wrote them, against the table.
+puut_kuin() {
+  local ikkuna
+  for ikkuna in "$@"; do
+    bash "$(dirname "$0")/puun_nimet.sh" "$uia_loki" "$ikkuna" || virhe "the tree of $ikkuna"
+  done
+}
+
+# Every walk of a tree came to its end. Windows, and Wine with it, swallows a
+# fault in a window's message handler, where the stand-in walks: a fault in
+# reading a value would cut the walk short, before its "end".
+puut_loppuun() {
+  local kesken
+  kesken=$(awk -F'\t' '$1 == "tree" { if (auki) print edellinen; auki = 1; edellinen = $2 }
+                       $1 == "end" { auki = 0 }
+                       END { if (auki) print edellinen }' "$uia_loki")
+  [ -z "$kesken" ] || virhe "a walk of a tree cut short: $kesken"
+  echo "$(grep -c '^tree' "$uia_loki") trees walked to their end: $(grep -c '^element' "$uia_loki")" \
+    "objects read whole, $(grep -c $'^element\t.*\tvalue=' "$uia_loki") of them with a value"
+}
+
+# A TV series by keyboard, as the Linux check plays it: the first answer right,
+# then 999 left for the clock to check. The name is refused; the question
+# window and the operation window are closed.
+tv_sarja_kellolle() {
+  local ennen
+  paina "Nöpsä 1.7" alt+t
+  laji=$uusi
+  paina "Nöpsä 1.7" alt+j
+  kysymys=$uusi
+  kysy_puut
+  xdotool key --clearmodifiers ctrl+a 0 Return
+  odota "the next question and the mark" ilmoituksia 1
+  ennen=$(tilanne)
+  xdotool key --clearmodifiers ctrl+a 9 9 9
+  odota_uusi "Nöpsä 1.7" "$ennen"  # the name query, after the clock's check
+  kysy_puut
+  xdotool key --clearmodifiers Escape
+  odota "the name query to close" poissa "$uusi"
+  pida_fokus "$kysymys"
+  sulje "$kysymys" "$laji"
+  sulje "$laji" "$paa"
+}
+
+# An IM series of five tasks (the fewest) with the clock at 5 seconds: the
+# first answer wrong, the second left for the clock, and a key pressed just
+# after its check, meant for the question it took away; the rest left for the
+# clock too, which ends the series with no points, so that no name is asked.
+im_sarja_kellolle() {
+  paina "Nöpsä 1.7" alt+i
+  asetukset=$uusi
+  kysy_puut
+  # The clock's box is seven steps back from the chosen operation, its
+  # seconds one step on.
+  xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab space Tab ctrl+a 5
+  paina "Nöpsä 1.7" alt+j
+  xdotool key --clearmodifiers ctrl+a 5
+  paina "Nöpsä 1.7" alt+j
+  kysymys=$uusi
+  xdotool key --clearmodifiers ctrl+a 9 9 9 Return
+  odota "the next question and the mark" ilmoituksia 1
+  odota "the clock's check" ilmoituksia 2
+  xdotool key --clearmodifiers 1 Return
+  odota "the question told again" ilmoituksia 3
+  odota "the clock's third check" ilmoituksia 4
+  odota "the clock's fourth check" ilmoituksia 5
+  odota "the clock's check at the end" ilmoituksia 6
+  sulje "$kysymys" "$asetukset"
+  sulje "$asetukset" "$paa"
+}
+
+# The drill and the basic exercises, two wrong answers in each.
+harjoitukset_vaarin() {
+  paina "Nöpsä 1.7" alt+k
+  # Jatka hides the drill's settings as the question window opens.
+  paina "Nöpsä 1.7" alt+j
+  kysymys=$uusi
+  xdotool key --clearmodifiers ctrl+a 9 9 9 Return
+  odota "the drill's next task" ilmoituksia 1
+  xdotool key --clearmodifiers ctrl+a 9 9 9 Return
+  odota "the drill's third task" ilmoituksia 2
+  sulje "$kysymys" "$paa"
+  paina "Nöpsä 1.7" alt+a
+  kysymys=$uusi
+  # The window opens on Sulje; Alt+V goes to the answer box. 0 is never right.
+  xdotool key --clearmodifiers alt+v ctrl+a 0 alt+o
+  odota "the basic exercises' next task" ilmoituksia 3
+  xdotool key --clearmodifiers alt+o
+  odota "the basic exercises' third task" ilmoituksia 4
+  sulje "$kysymys" "$paa"
+}
+
+# A screen reader's run: the stand-in in place, both lists there, and from the
+# main window ($paa) the play $1, which closes the windows it opens; then its
+# notifications against the table's $2, the trees of the windows $3… against
+# the table's, and the end by the menu, which tells nothing more.
+ruudunlukijan_sarja() {
+  local pelaa=$1 taulu=$2
+  shift 2
+  oletuslista >"$kansio/LaskuA.dat"
+  oletuslista >"$kansio/LaskuB.dat"
+  uia_sijainen
+  paaikkunaan
+  paa=$uusi
+  kysy_puut
+  "$pelaa"
+  ilmoitukset_kuin "$taulu"
+  puut_kuin "$@"
+  xdotool key --clearmodifiers alt+v s
+  odota_loppu "$nopsa_pid"
+  ilmoitukset_kuin "$taulu"
+  puut_loppuun
+  echo "UI Automation, as the stand-in saw it:"
+  cat "$uia_loki"
+}
+
 case "$kulku" in
   alku)
     # No lists: a message for each, then the About window, then the main window.
@@ -341,6 +502,28 @@ case "$kulku" in
     [ -z "$muut" ] || virhe "left in the share: $muut"
     echo "both copies' results kept on the file server"
     ;;
+  ruudunlukija_viestit)
+    # No lists: a message for each, then the About window. A screen reader
+    # reads every field's value as it meets a window: the stand-in reads the
+    # value of every object of every window on screen at each box.
+    uia_sijainen
+    kaynnista
+    kysy_puut
+    puut_kuin viesti  # the last tree of that name so far
+    paina "Nöpsä 1.7" Return
+    kysy_puut
+    paina "Nöpsä 1.7" Return
+    kysy_puut
+    puut_kuin tietoja
+    paina "Nöpsä 1.7" alt+o
+    kysy_puut
+    xdotool key --clearmodifiers alt+v s
+    odota_loppu "$nopsa_pid"
+    puut_loppuun
+    ;;
+  ruudunlukija_tv) ruudunlukijan_sarja tv_sarja_kellolle tv paa kysymys ;;
+  ruudunlukija_im) ruudunlukijan_sarja im_sarja_kellolle im asetukset ;;
+  ruudunlukija_harjoitukset) ruudunlukijan_sarja harjoitukset_vaarin harjoitukset ;;
   *)
     echo "unknown run: $kulku" >&2
     exit 2

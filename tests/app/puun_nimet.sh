@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The tree of one window, as a screen reader finds it, against the table that
+# the Linux and the Windows checks share (ruudunlukijalle.txt):
+#
+#   puun_nimet.sh LOG WINDOW
+#
+# LOG holds trees in the lines that the UI Automation stand-in writes
+# (UiaSijainen.cpp) and puu.py writes on Linux. The last tree of the window
+# whose name matches the table's "ikkuna WINDOW PATTERN" must hold an object
+# of each name of the table's "puu WINDOW NAME" rows, the object named in a
+# "kuvaus WINDOW NAME TEXT" row that description, and every object that takes
+# the focus must have a name. Prints the names checked; fails with what is
+# missing.
+set -euo pipefail
+
+loki=$1
+ikkuna=$2
+taulukko=$(dirname "$0")/ruudunlukijalle.txt
+malli=$(sed -n "s/^ikkuna\t$ikkuna\t//p" "$taulukko")
+[ -n "$malli" ] || { echo "FAIL: no window $ikkuna in the table" >&2; exit 1; }
+
+# The last tree of that window, its lines without the leading "element\tDEPTH\t".
+puu=$(awk -F'\t' -v malli="^[^:]*:($malli)\$" '
+  $1 == "tree" { lohko = ""; oma = ($2 ~ malli); next }
+  $1 == "end" { if (oma) viimeinen = lohko; oma = 0; next }
+  oma && $1 == "element" { rivi = $0; sub(/^element\t[0-9]+\t/, "", rivi); lohko = lohko rivi "\n" }
+  END { printf "%s", viimeinen }' "$loki")
+[ -n "$puu" ] || { echo "FAIL: no tree of the window $ikkuna ($malli) in $loki" >&2; exit 1; }
+
+puuttuu=()
+while IFS= read -r nimi; do
+  cut -f1 <<<"$puu" | cut -d: -f2- | grep -qxF -- "$nimi" || puuttuu+=("$nimi")
+done < <(sed -n "s/^puu\t$ikkuna\t//p" "$taulukko")
+while IFS=$'\t' read -r nimi kuvaus; do
+  grep -qP -- "^[^:\t]*:\Q$nimi\E\tdescription=\Q$kuvaus\E\t" <<<"$puu" ||
+    puuttuu+=("$nimi: $kuvaus")
+done < <(sed -n "s/^kuvaus\t$ikkuna\t//p" "$taulukko")
+nimettomat=$(grep -P '^[^:\t]*:\t.*\bfocusable=1' <<<"$puu" | cut -f1 | tr '\n' ' ' || true)
+if [ "${#puuttuu[@]}" -gt 0 ] || [ -n "$nimettomat" ]; then
+  echo "FAIL: the window $ikkuna: missing $(printf '"%s" ' "${puuttuu[@]}")" \
+    "unnamed and focusable: $nimettomat" >&2
+  exit 1
+fi
+echo "the window $ikkuna holds every name of the table: $(sed -n "s/^puu\t$ikkuna\t//p" "$taulukko" | tr '\n' '|')"
