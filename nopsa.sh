@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds, starts, tests or packs Nöpsä on Debian 12.
+# Sets up, builds, starts, tests or packs Nöpsä on Debian 12 or 13.
 #   ./nopsa.sh run      install what the program needs, build it, start it
 #   ./nopsa.sh test     install what the tests need, build every tree, run every test
 #   ./nopsa.sh windows  build Qt for Windows (once; it is cached) and the program with
 #                       it, and pack nopsa-1.7-windows.zip here
+#   ./nopsa.sh fresh 12|13  as root: run and test in a clean clone inside a fresh
+#                       minimal Debian 12 or 13 (tests/support/tuore_debian.sh)
 # Missing packages are installed as root, or through sudo for a user who may use
 # it; their output goes to a log, one line per step here.
 set -euo pipefail
@@ -83,7 +85,7 @@ rakenna() {  # rakenna PRESET [BUILD OPTION...]: configures and builds one tree
          "$kansio/CMakeCache.txt"; }; then
     rm -rf "$kansio/CMakeCache.txt" "$kansio/CMakeFiles"
   fi
-  cmake --preset "$esiasetus" >/dev/null
+  cmake --preset "$esiasetus" ${nopsa_testit:+"-DNOPSA_TESTS=$nopsa_testit"} >/dev/null
   cmake --build --preset "$esiasetus" "$@"
 }
 
@@ -148,6 +150,9 @@ EOF
     echo "Made $PWD/nopsa-1.7-windows.zip"
     ;;
   test)
+    # The trees are configured to fail where a test's package is missing, rather
+    # than to leave the tests out.
+    nopsa_testit=ON
     asenna "${ohjelman_paketit[@]}" "${windowsin_paketit[@]}" "${testien_paketit[@]}"
     # Qt for Windows, when the cache does not have it yet, builds meanwhile at the
     # lowest priority: on few cores it fills the time that the Linux trees leave
@@ -183,8 +188,12 @@ EOF
     echo "$kaikki_lapi passed, $kaikki_pieleen failed"
     [ "$kaikki_pieleen" -eq 0 ]
     ;;
+  fresh)
+    asenna debootstrap xdotool
+    exec tests/support/tuore_debian.sh "${2:-}"
+    ;;
   *)
-    echo "usage: $0 run|test|windows" >&2
+    echo "usage: $0 run|test|windows|fresh 12|13" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The README's commands in a fresh minimal Debian, as a new user meets them:
+#
+#   tuore_debian.sh 12|13     (as root; ./nopsa.sh fresh 12|13 calls it)
+#
+# The base system (debootstrap's minimal variant with git, from the archive that
+# apt here is configured with) is made once and kept in the cache; every run
+# starts from an untouched copy of it (an overlay whose upper layer is thrown
+# away at the next run) with a clean clone of this repository's current commit.
+# In it, one line per step with its time:
+#   1. `./nopsa.sh run` as root without a screen: it installs the program's
+#      packages only and gives the xvfb-run line;
+#   2. `xvfb-run ./nopsa.sh run` as root, until the main window is up;
+#   3. the same as a normal user, in a clone of their own;
+#   4. `./nopsa.sh test` as root.
+# The logs stay in the cache folder, named on each line.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+case "${1:-}" in
+  12) koodinimi=bookworm ;;
+  13) koodinimi=trixie ;;
+  *) echo "usage: $0 12|13" >&2; exit 2 ;;
+esac
+julkaisu=$1
+[ "$(id -u)" -eq 0 ] || { echo "A fresh system is made and entered as root only." >&2; exit 1; }
+for tyokalu in debootstrap xdotool git; do
+  command -v "$tyokalu" >/dev/null || { echo "missing: $tyokalu" >&2; exit 1; }
+done
+versio=$(git rev-parse HEAD)
+git diff --quiet HEAD || echo "note: uncommitted changes are not in the clone of $versio" >&2
+
+valimuisti=${XDG_CACHE_HOME:-$HOME/.cache}/nopsa/fresh
+pohja=$valimuisti/debian-$julkaisu
+ajo=$valimuisti/ajo-$julkaisu
+juuri=$ajo/juuri
+mkdir -p "$valimuisti"
+
+rivi() {  # rivi STEP RESULT SINCE: one line of the run
+  printf 'fresh %s: %-34s %s (%d s)\n' "$julkaisu" "$1" "$2" $((SECONDS - $3))
+}
+
+# The Debian archive apt uses here; deb.debian.org where none is named.
+peili() {
+  { sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
+    sed -n -E 's/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+).*/\2/p' \
+      /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
+  } | grep -E '/debian/?$' | head -n 1 | grep . || echo http://deb.debian.org/debian
+}
+
+alku=$SECONDS
+if [ -d "$pohja" ]; then
+  rivi "base system" "cached: $pohja" "$alku"
+else
+  loki=$valimuisti/debootstrap-$julkaisu.log
+  rm -rf "$pohja.osittain"
+  debootstrap --variant=minbase --include=git,ca-certificates "$koodinimi" "$pohja.osittain" \
+    "$(peili)" >"$loki" 2>&1 || { rivi "base system" "FAILED: see $loki" "$alku"; exit 1; }
+  mv "$pohja.osittain" "$pohja"
+  rivi "base system" "made: $pohja" "$alku"
+fi
+
+# Everything mounted for the run, and every process left in it, goes when the
+# run ends, however it ends.
+siivoa() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$juuri" ] && kill -9 "${p#/proc/}" 2>/dev/null
+  done
+  sleep 1
+  if mountpoint -q "$juuri"; then
+    umount -R "$juuri" 2>/dev/null || umount -R -l "$juuri"
+  fi
+}
+trap siivoa EXIT
+siivoa
+rm -rf "$ajo"
+mkdir -p "$ajo/yla" "$ajo/tyo" "$juuri"
+mount -t overlay overlay -o "lowerdir=$pohja,upperdir=$ajo/yla,workdir=$ajo/tyo" "$juuri"
+mount -t proc proc "$juuri/proc"
+mount -t sysfs sysfs "$juuri/sys"
+# The host's devices (/dev/fuse among them, for bindfs), in a mount that passes
+# nothing back: the run's own /dev/shm and pseudo-terminals stay the run's.
+mount --bind /dev "$juuri/dev"
+mount --make-private "$juuri/dev"
+mount -t tmpfs -o mode=1777 tmpfs "$juuri/dev/shm"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$juuri/dev/pts"
+cp /etc/resolv.conf "$juuri/etc/resolv.conf"
+
+git clone -q . "$juuri/root/nopsa"
+git -C "$juuri/root/nopsa" checkout -q --detach "$versio"
+chroot "$juuri" useradd -m -s /bin/bash oppilas
+git clone -q . "$juuri/home/oppilas/nopsa"
+git -C "$juuri/home/oppilas/nopsa" checkout -q --detach "$versio"
+chroot "$juuri" chown -R oppilas:oppilas /home/oppilas/nopsa
+
+sisalla() {  # sisalla USER COMMAND: runs COMMAND in the user's clone, with a login's environment
+  local kayttaja=$1 koti=/root
+  shift
+  [ "$kayttaja" = root ] || koti=/home/$kayttaja
+  chroot --userspec="$kayttaja:$kayttaja" "$juuri" env -i HOME="$koti" USER="$kayttaja" \
+    LOGNAME="$kayttaja" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 TERM=dumb bash -c "cd ~/nopsa && $*"
+}
+paketit() { chroot "$juuri" dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | grep -c '^ii'; }
+
+# 1. No screen: the program's packages come, and the command that uses a virtual one.
+alku=$SECONDS
+loki=$valimuisti/$julkaisu-1-run.log
+ennen=$(paketit)
+if sisalla root ./nopsa.sh run >"$loki" 2>&1; then
+  rivi "run, no screen, root" "FAILED: it should stop and tell xvfb-run ($loki)" "$alku"
+elif ! grep -q 'xvfb-run .*nopsa.sh run' "$loki"; then
+  rivi "run, no screen, root" "FAILED: no xvfb-run line ($loki)" "$alku"
+elif chroot "$juuri" dpkg-query -W -f='${db:Status-Abbrev}\n' libgtest-dev 2>/dev/null | grep -q ii; then
+  rivi "run, no screen, root" "FAILED: it installed the tests' packages ($loki)" "$alku"
+else
+  rivi "run, no screen, root" "ok, $(($(paketit) - ennen)) packages with their dependencies" "$alku"
+fi
+
+# A display number that no server on this machine has taken: the run's server
+# shares the host's abstract sockets, where this side's xdotool finds it.
+naytto() {
+  local n=50
+  while grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix || [ -e "/tmp/.X$n-lock" ] ||
+        [ -e "$juuri/tmp/.X$n-lock" ]; do
+    n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# 2. and 3. Under xvfb-run until the main window is up, then ended.
+ikkuna_esiin() {  # ikkuna_esiin USER STEP LOG
+  local kayttaja=$1 vaihe=$2 loki=$3 alku=$SECONDS n koti=root ajaja tulos=""
+  [ "$kayttaja" = root ] || koti=home/$kayttaja
+  n=$(naytto)
+  # A process group of its own, ended with the program and its X server.
+  set -m
+  sisalla "$kayttaja" xvfb-run -n "$n" -f "/$koti/.xvfb-auth" ./nopsa.sh run >"$loki" 2>&1 &
+  ajaja=$!
+  set +m
+  while [ -z "$tulos" ]; do
+    if DISPLAY=:$n XAUTHORITY=$juuri/$koti/.xvfb-auth \
+         xdotool search --onlyvisible --name '^Nöpsä 1.7$' >/dev/null 2>&1; then
+      tulos="ok, the main window is up"
+    elif ! kill -0 "$ajaja" 2>/dev/null; then
+      tulos="FAILED: it ended without a window ($loki)"
+    elif [ $((SECONDS - alku)) -gt 1800 ]; then
+      tulos="FAILED: no window in 30 minutes ($loki)"
+    else
+      sleep 2
+    fi
+  done
+  kill -- -"$ajaja" 2>/dev/null || true
+  wait "$ajaja" 2>/dev/null || true
+  rivi "$vaihe" "$tulos" "$alku"
+}
+ikkuna_esiin root "xvfb-run run, root" "$valimuisti/$julkaisu-2-xvfb-run.log"
+ikkuna_esiin oppilas "xvfb-run run, normal user" "$valimuisti/$julkaisu-3-user.log"
+
+# 4. The test command, as root, at a low priority beside the machine's other work.
+alku=$SECONDS
+loki=$valimuisti/$julkaisu-4-test.log
+if sisalla root nice -n 10 ./nopsa.sh test >"$loki" 2>&1; then
+  rivi "test, root" "ok: $(tail -n 1 "$loki")" "$alku"
+else
+  rivi "test, root" "FAILED: $(tail -n 1 "$loki") ($loki)" "$alku"
+fi
