@@ -22,7 +22,7 @@ windowsin_paketit=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
 # bindfs for a shared folder whose locks do not reach the other copies.
 testien_paketit=(libgtest-dev libbenchmark-dev locales qt6-base-private-dev xvfb xauth
                  xdotool x11-utils x11-apps x11-xkb-utils dbus-daemon at-spi2-core
-                 python3-gi gir1.2-atspi-2.0 fonts-urw-base35 fonts-liberation2 wine64
+                 python3-gi gir1.2-atspi-2.0 fonts-urw-base35 fonts-liberation2 fontconfig wine64
                  clang-format appstream bindfs)
 
 lokikansio=${XDG_CACHE_HOME:-$HOME/.cache}/nopsa
