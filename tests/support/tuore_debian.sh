@@ -36,7 +36,9 @@ ajo=$valimuisti/ajo-$julkaisu
 juuri=$ajo/juuri
 mkdir -p "$valimuisti"
 
-rivi() {  # rivi STEP RESULT SINCE: one line of the run
+pieleen=0
+rivi() {  # rivi STEP RESULT SINCE: one line of the run; a failed step fails the run
+  case "$2" in FAILED*) pieleen=$((pieleen + 1)) ;; esac
   printf 'fresh %s: %-34s %s (%d s)\n' "$julkaisu" "$1" "$2" $((SECONDS - $3))
 }
 
@@ -166,3 +168,4 @@ if sisalla root nice -n 10 ./nopsa.sh test >"$loki" 2>&1; then
 else
   rivi "test, root" "FAILED: $(tail -n 1 "$loki") ($loki)" "$alku"
 fi
+[ "$pieleen" -eq 0 ]
