@@ -479,7 +479,10 @@ ruudunlukija() {
   # between the box and the window would be taken for a window of its own.
   odota_rivi "the answer box" \
     '^fokus\t[^\t]*\ttext\tVastaus\tEnter tarkistaa\tapplication/frame/panel\t'
-  nappaa ctrl+a 0 Return
+  # What the pupil types is the box's text, not its name.
+  nappaa ctrl+a 0
+  odota_teksti 0
+  nappaa Return
   odota_ilmoitus "the next question and the mark" '\d+ plus \d+\? Oikein\. Pisteet 1\.'
   # No key now: after ten seconds the clock checks the answer 999 by itself.
   nappaa ctrl+a 9 9 9
