@@ -9,7 +9,8 @@
 # away at the next run) with a clean clone of this repository's current commit.
 # In it, one line per step with its time:
 #   1. `./nopsa.sh run` as root without a screen: it installs the program's
-#      packages only and gives the xvfb-run line;
+#      packages only and gives the xvfb-run line; then a plain
+#      `cmake -S . -B … && cmake --build …` builds the program without the tests;
 #   2. `xvfb-run ./nopsa.sh run` as root, until the main window is up;
 #   3. the same as a normal user, in a clone of their own;
 #   4. `./nopsa.sh test` as root.
@@ -118,6 +119,20 @@ elif chroot "$juuri" dpkg-query -W -f='${db:Status-Abbrev}\n' libgtest-dev 2>/de
   rivi "run, no screen, root" "FAILED: it installed the tests' packages ($loki)" "$alku"
 else
   rivi "run, no screen, root" "ok, $(($(paketit) - ennen)) packages with their dependencies" "$alku"
+fi
+
+# 1b. With the program's packages only, a plain CMake build makes the program
+# and says in one line that the tests are left out.
+alku=$SECONDS
+loki=$valimuisti/$julkaisu-1b-cmake.log
+if ! sisalla root 'cmake -S . -B /tmp/tavallinen && cmake --build /tmp/tavallinen' >"$loki" 2>&1; then
+  rivi "plain cmake, program's packages" "FAILED ($loki)" "$alku"
+elif ! [ -x "$juuri/tmp/tavallinen/src/app/nopsa" ]; then
+  rivi "plain cmake, program's packages" "FAILED: no program ($loki)" "$alku"
+elif ! sanottu=$(grep -m 1 -o 'Tests left out.*' "$loki"); then
+  rivi "plain cmake, program's packages" "FAILED: no line on the tests ($loki)" "$alku"
+else
+  rivi "plain cmake, program's packages" "ok: $sanottu" "$alku"
 fi
 
 # A display number that no server on this machine has taken: the run's server
