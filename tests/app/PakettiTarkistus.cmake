@@ -3,8 +3,9 @@
 # own icon; and every DLL that the program and its DLLs load is either in the
 # folder or one of Windows' own.
 #   -DZIP=<zip> -DKANSIO=<the unpacked folder> -DOBJDUMP=<objdump>
+#   -DTYYLI=<the style plugin's name>
 cmake_minimum_required(VERSION 3.25)
-foreach(muuttuja ZIP KANSIO OBJDUMP)
+foreach(muuttuja ZIP KANSIO OBJDUMP TYYLI)
   if(NOT DEFINED ${muuttuja})
     message(FATAL_ERROR "PakettiTarkistus.cmake: ${muuttuja} is not set")
   endif()
@@ -12,7 +13,7 @@ endforeach()
 
 set(odotetut
     LUEMINUT.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll
-    libwinpthread-1.dll nopsa.exe platforms/qwindows.dll qt.conf styles/qwindowsvistastyle.dll
+    libwinpthread-1.dll nopsa.exe platforms/qwindows.dll qt.conf styles/${TYYLI}.dll
     translations/qtbase_fi.qm)
 get_filename_component(kansion_nimi ${KANSIO} NAME)
 

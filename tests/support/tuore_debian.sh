@@ -16,6 +16,10 @@
 #   4. `./nopsa.sh test` as root.
 # The logs stay in the cache folder, named on each line.
 set -euo pipefail
+# The whole script is one block, read before it runs: a run takes many minutes,
+# and bash reads a script as it goes, so a change to this file meanwhile would
+# otherwise reach the run half-way.
+{
 cd "$(dirname "$0")/../.."
 
 case "${1:-}" in
@@ -184,3 +188,5 @@ else
   rivi "test, root" "FAILED: $(tail -n 1 "$loki") ($loki)" "$alku"
 fi
 [ "$pieleen" -eq 0 ]
+exit
+}
