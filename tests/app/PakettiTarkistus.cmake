@@ -38,9 +38,9 @@ endif()
 
 # Windows' own DLLs that the program and Qt load; anything else must come with it.
 set(windowsin
-    advapi32 authz comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 mpr msvcrt
-    netapi32 ole32 oleaut32 opengl32 shcore shell32 shlwapi user32 userenv uxtheme version
-    winmm ws2_32 wtsapi32)
+    advapi32 authz comdlg32 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 mpr msvcrt
+    netapi32 ole32 oleaut32 opengl32 setupapi shcore shell32 shlwapi user32 userenv uxtheme
+    version winmm ws2_32 wtsapi32)
 set(mukana)
 foreach(tiedosto ${odotetut})
   get_filename_component(nimi ${tiedosto} NAME)
