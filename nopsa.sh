@@ -11,8 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What building and running the program needs.
-ohjelman_paketit=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
+# What building and running the program needs; make for a plain CMake build,
+# whose generator is Make.
+ohjelman_paketit=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-translations-l10n
                   fonts-dejavu-core)
 # What building Qt for Windows and the program with it needs on top of that.
 windowsin_paketit=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
