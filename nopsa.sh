@@ -17,11 +17,13 @@ ohjelman_paketit=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-transla
                   fonts-dejavu-core)
 # What building Qt for Windows and the program with it needs on top of that.
 windowsin_paketit=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
-# What the tests need on top of both: GoogleTest, the X server and the keyboard
-# and window tools of the whole-program checks, the accessibility bus, the
-# look-alike fonts of the look checks, Wine, the format and metadata checks, and
-# bindfs for a shared folder whose locks do not reach the other copies.
-testien_paketit=(libgtest-dev libbenchmark-dev locales qt6-base-private-dev xvfb xauth
+# What the tests need on top of both: chattr (e2fsprogs, which Debian 13's
+# minimal system lacks) for a folder that not even root may write, GoogleTest,
+# the X server and the keyboard and window tools of the whole-program checks, the
+# accessibility bus, the look-alike fonts of the look checks, Wine, the format
+# and metadata checks, and bindfs for a shared folder whose locks do not reach
+# the other copies.
+testien_paketit=(libgtest-dev libbenchmark-dev locales e2fsprogs qt6-base-private-dev xvfb xauth
                  xdotool x11-utils x11-apps x11-xkb-utils dbus-daemon at-spi2-core
                  python3-gi gir1.2-atspi-2.0 fonts-urw-base35 fonts-liberation2 fontconfig wine64
                  clang-format appstream bindfs)

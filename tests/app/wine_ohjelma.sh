@@ -278,6 +278,7 @@ case "$kulku" in
     # permission, so for root they are made immutable; a file system without
     # that attribute skips the run (77).
     if [ "$(id -u)" -eq 0 ]; then
+      command -v chattr >/dev/null || virhe "missing: chattr (e2fsprogs)"
       chattr +i "$kansio/LaskuA.dat" "$kansio/LaskuB.dat" "$kansio" 2>/dev/null || {
         echo "SKIP: this file system has no immutable files"
         exit 77
