@@ -8,8 +8,9 @@
 # starts from an untouched copy of it (an overlay whose upper layer is thrown
 # away at the next run) with a clean clone of this repository's current commit.
 # In it, one line per step with its time:
-#   1. `./nopsa.sh run` as root without a screen: it installs the program's
-#      packages only and gives the xvfb-run line; then a plain
+#   1. `./nopsa.sh run` without a screen, as a user whom sudo lets in and as
+#      root: it installs the program's packages only (through sudo, for the
+#      first) and gives the xvfb-run line; then a plain
 #      `cmake -S . -B … && cmake --build …` builds the program without the tests;
 #   2. `xvfb-run ./nopsa.sh run` as root, until the main window is up;
 #   3. the same as a normal user, in a clone of their own;
@@ -96,10 +97,22 @@ cp /etc/resolv.conf "$juuri/etc/resolv.conf"
 
 git clone -q . "$juuri/root/nopsa"
 git -C "$juuri/root/nopsa" checkout -q --detach "$versio"
+# A normal user, and a teacher whom sudo lets in (without a password, as no
+# one is there to type it), each with a clone of their own.
 chroot "$juuri" useradd -m -s /bin/bash oppilas
-git clone -q . "$juuri/home/oppilas/nopsa"
-git -C "$juuri/home/oppilas/nopsa" checkout -q --detach "$versio"
-chroot "$juuri" chown -R oppilas:oppilas /home/oppilas/nopsa
+chroot "$juuri" useradd -m -s /bin/bash -G sudo opettaja
+alku=$SECONDS
+loki=$valimuisti/$julkaisu-0-sudo.log
+{ chroot "$juuri" apt-get update &&
+  chroot "$juuri" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends sudo
+} >"$loki" 2>&1 || { rivi "sudo for the teacher" "FAILED ($loki)" "$alku"; exit 1; }
+echo 'opettaja ALL=(ALL) NOPASSWD: ALL' >"$juuri/etc/sudoers.d/opettaja"
+chmod 440 "$juuri/etc/sudoers.d/opettaja"
+for kayttaja in oppilas opettaja; do
+  git clone -q . "$juuri/home/$kayttaja/nopsa"
+  git -C "$juuri/home/$kayttaja/nopsa" checkout -q --detach "$versio"
+  chroot "$juuri" chown -R "$kayttaja:$kayttaja" "/home/$kayttaja/nopsa"
+done
 
 sisalla() {  # sisalla USER COMMAND: runs COMMAND in the user's clone, with a login's environment
   local kayttaja=$1 koti=/root
@@ -111,19 +124,24 @@ sisalla() {  # sisalla USER COMMAND: runs COMMAND in the user's clone, with a lo
 }
 paketit() { chroot "$juuri" dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | grep -c '^ii'; }
 
-# 1. No screen: the program's packages come, and the command that uses a virtual one.
-alku=$SECONDS
-loki=$valimuisti/$julkaisu-1-run.log
-ennen=$(paketit)
-if sisalla root ./nopsa.sh run >"$loki" 2>&1; then
-  rivi "run, no screen, root" "FAILED: it should stop and tell xvfb-run ($loki)" "$alku"
-elif ! grep -q 'xvfb-run .*nopsa.sh run' "$loki"; then
-  rivi "run, no screen, root" "FAILED: no xvfb-run line ($loki)" "$alku"
-elif chroot "$juuri" dpkg-query -W -f='${db:Status-Abbrev}\n' libgtest-dev 2>/dev/null | grep -q ii; then
-  rivi "run, no screen, root" "FAILED: it installed the tests' packages ($loki)" "$alku"
-else
-  rivi "run, no screen, root" "ok, $(($(paketit) - ennen)) packages with their dependencies" "$alku"
-fi
+# 1. No screen: the program's packages come, and the command that uses a
+# virtual one; first for the teacher, through sudo, then for root, who finds
+# them there.
+ilman_nayttoa() {  # ilman_nayttoa USER STEP
+  local alku=$SECONDS loki=$valimuisti/$julkaisu-1-run-$1.log ennen
+  ennen=$(paketit)
+  if sisalla "$1" ./nopsa.sh run >"$loki" 2>&1; then
+    rivi "$2" "FAILED: it should stop and tell xvfb-run ($loki)" "$alku"
+  elif ! grep -q 'xvfb-run .*nopsa.sh run' "$loki"; then
+    rivi "$2" "FAILED: no xvfb-run line ($loki)" "$alku"
+  elif chroot "$juuri" dpkg-query -W -f='${db:Status-Abbrev}\n' libgtest-dev 2>/dev/null | grep -q ii; then
+    rivi "$2" "FAILED: it installed the tests' packages ($loki)" "$alku"
+  else
+    rivi "$2" "ok, $(($(paketit) - ennen)) packages with their dependencies" "$alku"
+  fi
+}
+ilman_nayttoa opettaja "run, no screen, sudo user"
+ilman_nayttoa root "run, no screen, root"
 
 # 1b. With the program's packages only, a plain CMake build makes the program
 # and says in one line that the tests are left out.
