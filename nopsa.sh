@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
-# Sets up, builds, starts, tests or packs Nöpsä on Debian 12.
+# Sets up, builds, starts, tests or packs Nöpsä on Debian 12 or 13.
 #   ./nopsa.sh run      install what the program needs, build it, start it
 #   ./nopsa.sh test     install what the tests need, build every tree, run every test
 #   ./nopsa.sh windows  build Qt for Windows (once; it is cached) and the program with
 #                       it, and pack nopsa-1.7-windows.zip here
+#   ./nopsa.sh fresh 12|13  as root: run and test in a clean clone inside a fresh
+#                       minimal Debian 12 or 13 (tests/support/tuore_debian.sh)
 # Missing packages are installed as root, or through sudo for a user who may use
 # it; their output goes to a log, one line per step here.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What building and running the program needs.
-ohjelman_paketit=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n
+# What building and running the program needs; make for a plain CMake build,
+# whose generator is Make.
+ohjelman_paketit=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-translations-l10n
                   fonts-dejavu-core)
 # What building Qt for Windows and the program with it needs on top of that.
 windowsin_paketit=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
-# What the tests need on top of both: GoogleTest, the X server and the keyboard
-# and window tools of the whole-program checks, the accessibility bus, the
-# look-alike fonts of the look checks, Wine, the format and metadata checks,
-# bindfs for a shared folder whose locks do not reach the other copies, and a
-# Samba server with its SMB clients for a school's file server.
-testien_paketit=(libgtest-dev libbenchmark-dev locales qt6-base-private-dev xvfb xauth
+# What the tests need on top of both: chattr (e2fsprogs, which Debian 13's
+# minimal system lacks) for a folder that not even root may write, GoogleTest,
+# the X server and the keyboard and window tools of the whole-program checks, the
+# accessibility bus, the look-alike fonts of the look checks, Wine, the format
+# and metadata checks, bindfs for a shared folder whose locks do not reach the
+# other copies, and a Samba server with its SMB clients for a school's file
+# server.
+testien_paketit=(libgtest-dev libbenchmark-dev locales e2fsprogs qt6-base-private-dev xvfb xauth
                  xdotool x11-utils x11-apps x11-xkb-utils dbus-daemon at-spi2-core
-                 python3-gi gir1.2-atspi-2.0 fonts-urw-base35 fonts-liberation2 wine64
+                 python3-gi gir1.2-atspi-2.0 fonts-urw-base35 fonts-liberation2 fontconfig wine64
                  clang-format appstream bindfs samba smbclient smbnetfs)
 
 lokikansio=${XDG_CACHE_HOME:-$HOME/.cache}/nopsa
@@ -84,7 +89,7 @@ rakenna() {  # rakenna PRESET [BUILD OPTION...]: configures and builds one tree
          "$kansio/CMakeCache.txt"; }; then
     rm -rf "$kansio/CMakeCache.txt" "$kansio/CMakeFiles"
   fi
-  cmake --preset "$esiasetus" >/dev/null
+  cmake --preset "$esiasetus" ${nopsa_testit:+"-DNOPSA_TESTS=$nopsa_testit"} >/dev/null
   cmake --build --preset "$esiasetus" "$@"
 }
 
@@ -149,6 +154,9 @@ EOF
     echo "Made $PWD/nopsa-1.7-windows.zip"
     ;;
   test)
+    # The trees are configured to fail where a test's package is missing, rather
+    # than to leave the tests out.
+    nopsa_testit=ON
     asenna "${ohjelman_paketit[@]}" "${windowsin_paketit[@]}" "${testien_paketit[@]}"
     # Qt for Windows, when the cache does not have it yet, builds meanwhile at the
     # lowest priority: on few cores it fills the time that the Linux trees leave
@@ -184,8 +192,12 @@ EOF
     echo "$kaikki_lapi passed, $kaikki_pieleen failed"
     [ "$kaikki_pieleen" -eq 0 ]
     ;;
+  fresh)
+    asenna debootstrap xdotool
+    exec tests/support/tuore_debian.sh "${2:-}"
+    ;;
   *)
-    echo "usage: $0 run|test|windows" >&2
+    echo "usage: $0 run|test|windows|fresh 12|13" >&2
     exit 2
     ;;
 esac

@@ -248,6 +248,19 @@ const TMalli Mallit[] = {
     {"subtraction 2,0,3 (2 messages)", "LajiGroupBoxItem2", {2, 0, 3, 0, 0}, 2},
 };
 
+// The basic exercises' picture: the operation, its two scripted draws and the operands.
+struct TKuva {
+  const char* nimi;
+  const char* lajiNappi;
+  std::uint32_t arvonnat[2];
+  int luku1;
+  int luku2;
+};
+constexpr TKuva Kuvat[] = {
+    {"basic/picture 3 * 4", "KertoRadio", {2, 3}, 3, 4},
+    {"basic/picture 10 + 10", "YhteenRadio", {9, 9}, 10, 10},
+};
+
 void RekisteroiKaikki() {
   for (TPiirto piirto : {piEi, piMuutetut, piKokoIkkuna})
     Rekisteroi(std::string("question/answer+Enter, ") + PiirronNimi(piirto),
@@ -258,12 +271,10 @@ void RekisteroiKaikki() {
                  [piirto, &m](benchmark::State& s) {
                    MalliBench(s, piirto, m.lajiNappi, m.rivi, m.viesteja);
                  });
-  Rekisteroi("basic/picture 3 * 4", [](benchmark::State& s) {
-    KuvaBench(s, "KertoRadio", {2, 3}, 3, 4);
-  });
-  Rekisteroi("basic/picture 10 + 10", [](benchmark::State& s) {
-    KuvaBench(s, "YhteenRadio", {9, 9}, 10, 10);
-  });
+  for (const TKuva& k : Kuvat)
+    Rekisteroi(k.nimi, [&k](benchmark::State& s) {
+      KuvaBench(s, k.lajiNappi, {k.arvonnat[0], k.arvonnat[1]}, k.luku1, k.luku2);
+    });
   Rekisteroi("lists/LataaParhaat (both files)", LataaBench);
   Rekisteroi("lists/TallennaParhaat (both changed)", TallennaBench);
   Rekisteroi("lists/LueLista (one file)", LueListaBench);

@@ -3,8 +3,9 @@
 # loads, Qt's Finnish texts, and the teacher's LUEMINUT.txt.
 #   -DOHJELMA=nopsa.exe -DQT=<Qt prefix> "-DMINGW_DLLS=<dll;...>" -DSTRIP=<strip>
 #   -DLUEMINUT=<text> -DKAANNOS=<qtbase_fi.qm> -DKANSIO=<folder> -DZIP=<zip>
+#   -DTYYLI=<the style plugin's name>
 cmake_minimum_required(VERSION 3.25)
-foreach(muuttuja OHJELMA QT MINGW_DLLS STRIP LUEMINUT KAANNOS KANSIO ZIP)
+foreach(muuttuja OHJELMA QT MINGW_DLLS STRIP LUEMINUT KAANNOS KANSIO ZIP TYYLI)
   if(NOT DEFINED ${muuttuja})
     message(FATAL_ERROR "Paketti.cmake: ${muuttuja} is not set")
   endif()
@@ -24,7 +25,7 @@ foreach(dll Qt6Core Qt6Gui Qt6Widgets)
   kopioi(${QT}/bin/${dll}.dll ${KANSIO}/${dll}.dll)
 endforeach()
 kopioi(${QT}/plugins/platforms/qwindows.dll ${KANSIO}/platforms/qwindows.dll)
-kopioi(${QT}/plugins/styles/qwindowsvistastyle.dll ${KANSIO}/styles/qwindowsvistastyle.dll)
+kopioi(${QT}/plugins/styles/${TYYLI}.dll ${KANSIO}/styles/${TYYLI}.dll)
 foreach(dll ${MINGW_DLLS})
   get_filename_component(nimi ${dll} NAME)
   kopioi(${dll} ${KANSIO}/${nimi})

@@ -12,6 +12,14 @@ cd "$(dirname "$0")/.."
 versio=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 lahde=qt6-base_${versio#*:}
 monikaari=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -dumpmachine)
+# Cuts that a version cannot take. Qt 6.8's Windows 11 style, in the one style
+# plugin with the Windows Vista style that the program has on Windows 10, draws
+# with the graphics effects, which come with the graphics view: from 6.8 on the
+# graphics view stays.
+grafiikkanakyma=()
+if dpkg --compare-versions "${versio#*:}" lt 6.8~; then
+  grafiikkanakyma=(-DFEATURE_graphicsview=OFF)
+fi
 asetukset=(
   # Optimised for size: it builds in less time than Qt's usual -O3, and the
   # program does no heavy drawing.
@@ -31,7 +39,7 @@ asetukset=(
   # The program shows PNG pictures only, which Qt reads without a plugin.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   # Nor does it use these widgets, dialogs and text formats: a tenth of the build.
-  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  "${grafiikkanakyma[@]}" -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
   -DFEATURE_datetimeedit=OFF -DFEATURE_dockwidget=OFF -DFEATURE_textbrowser=OFF
   -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF
   -DFEATURE_fontdialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF

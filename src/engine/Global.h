@@ -122,6 +122,10 @@ struct THarjoitusTila : TSarjanAsetukset {
   std::string Nimi;  // last name entered (Windows-1252), never written to a file
 };
 
+// A member of the exercise state, as the two best lists' steps name their own.
+template <class T>
+using TTilanJasen = T THarjoitusTila::*;
+
 // Loads the default digit counts: addition and subtraction 1, 1, 1, 0, 0;
 // multiplication and division 1, 1, 0, 0, 0.
 void OletusNumeroita(TSarjanAsetukset& asetukset);

@@ -202,11 +202,11 @@ Reaali Katkaise(Reaali arvo) {
   return std::trunc(arvo);
 }
 
+// A number beyond the range of the extended real is refused rather than taken
+// as infinity or zero.
 std::optional<Reaali> TekstiLuvuksi(std::string_view teksti, TLukumuoto muoto) {
   const std::string c = CMuotoinenLuku(teksti, muoto.Desimaalierotin);
   if (c.empty()) return std::nullopt;
-    // A number beyond the range of the extended real is refused rather than
-    // taken as infinity or zero.
 #ifdef _WIN32
   return CLuvuksi(c);
 #else

@@ -14,9 +14,9 @@ namespace {
 
 // The two lists are handled by the same steps; this says which one.
 struct TListanKuvaus {
-  TLista THarjoitusTila::*Lista;
-  bool THarjoitusTila::*Muuttunut;
-  TListanTiedosto THarjoitusTila::*Levylla;
+  TTilanJasen<TLista> Lista;
+  TTilanJasen<bool> Muuttunut;
+  TTilanJasen<TListanTiedosto> Levylla;
   std::string_view Tiedosto;
 };
 

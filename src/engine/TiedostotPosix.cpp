@@ -71,7 +71,7 @@ bool SamaTiedosto(const struct stat& a, const struct stat& b) {
 // when this process closes another handle of the same file (the write in
 // place does), and it reaches the server on NFS and SMB mounts.
 bool LukitseKahva(int kahva) {
-  struct flock lukitus {};
+  struct flock lukitus = {};
   lukitus.l_type = F_WRLCK;
   lukitus.l_whence = SEEK_SET;
   return fcntl(kahva, F_OFD_SETLK, &lukitus) == 0;
@@ -90,7 +90,7 @@ TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, const TLukija& luk
   if (kahva < 0)
     return errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EPERM ? ltEiAukea
                                                                                     : ltLukuvirhe;
-  struct stat tiedot {};
+  struct stat tiedot = {};
   if (fstat(kahva, &tiedot) != 0 || !S_ISREG(tiedot.st_mode)) {
     close(kahva);
     return ltLukuvirhe;
@@ -110,7 +110,7 @@ TLukuTulos LueTiedosto(const std::filesystem::path& tiedosto, const TLukija& luk
 }
 
 bool KorvaaTiedosto(const std::filesystem::path& tiedosto, std::string_view tavut) {
-  struct stat vanha {};
+  struct stat vanha = {};
   const bool onOlemassa = stat(tiedosto.c_str(), &vanha) == 0;
   // Renaming over a file needs only a writable folder, so a file the user made
   // read-only would be replaced anyway; it is refused here as a direct write is.
@@ -143,7 +143,7 @@ TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
   // the write anyway.
   const int kahva = open(tiedosto.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (kahva < 0) return errno == ENOENT ? lyPuuttuu : lyEiLukita;
-  struct stat auki {};
+  struct stat auki = {};
   if (fstat(kahva, &auki) != 0 || !S_ISREG(auki.st_mode)) {
     close(kahva);
     return lyEiLukita;
@@ -155,7 +155,7 @@ TLukko::TYritys TLukko::Yrita(const std::filesystem::path& tiedosto) {
   }
   // The holder before may have replaced the file while this copy waited: then
   // the lock is on the old file.
-  struct stat nyt {};
+  struct stat nyt = {};
   if (stat(tiedosto.c_str(), &nyt) != 0 || !SamaTiedosto(auki, nyt)) {
     close(kahva);
     return lyVaihtui;
@@ -236,7 +236,7 @@ bool SiirraKorvaamatta(const std::filesystem::path& vanha, const std::filesystem
   }
   if (errno == EEXIST || errno == ENOENT) return false;
   // A file system without hard links: the rename, when the name is free.
-  struct stat tiedot {};
+  struct stat tiedot = {};
   return lstat(uusi.c_str(), &tiedot) != 0 && errno == ENOENT &&
          rename(vanha.c_str(), uusi.c_str()) == 0;
 }

@@ -3,8 +3,9 @@
 # own icon; and every DLL that the program and its DLLs load is either in the
 # folder or one of Windows' own.
 #   -DZIP=<zip> -DKANSIO=<the unpacked folder> -DOBJDUMP=<objdump>
+#   -DTYYLI=<the style plugin's name>
 cmake_minimum_required(VERSION 3.25)
-foreach(muuttuja ZIP KANSIO OBJDUMP)
+foreach(muuttuja ZIP KANSIO OBJDUMP TYYLI)
   if(NOT DEFINED ${muuttuja})
     message(FATAL_ERROR "PakettiTarkistus.cmake: ${muuttuja} is not set")
   endif()
@@ -12,7 +13,7 @@ endforeach()
 
 set(odotetut
     LUEMINUT.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll
-    libwinpthread-1.dll nopsa.exe platforms/qwindows.dll qt.conf styles/qwindowsvistastyle.dll
+    libwinpthread-1.dll nopsa.exe platforms/qwindows.dll qt.conf styles/${TYYLI}.dll
     translations/qtbase_fi.qm)
 get_filename_component(kansion_nimi ${KANSIO} NAME)
 
@@ -37,9 +38,9 @@ endif()
 
 # Windows' own DLLs that the program and Qt load; anything else must come with it.
 set(windowsin
-    advapi32 authz comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 mpr msvcrt
-    netapi32 ole32 oleaut32 opengl32 shcore shell32 shlwapi user32 userenv uxtheme version
-    winmm ws2_32 wtsapi32)
+    advapi32 authz comdlg32 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 mpr msvcrt
+    netapi32 ole32 oleaut32 opengl32 setupapi shcore shell32 shlwapi user32 userenv uxtheme
+    version winmm ws2_32 wtsapi32)
 set(mukana)
 foreach(tiedosto ${odotetut})
   get_filename_component(nimi ${tiedosto} NAME)

@@ -522,7 +522,10 @@ ruudunlukija() {
     '^fokus\t[^\t]*\ttext\tVastaus\tEnter tarkistaa\tapplication/frame/panel\t'
   kirjaa_puut
   puut_kuin paa kysymys
-  nappaa ctrl+a 0 Return
+  # What the pupil types is the box's text, not its name.
+  nappaa ctrl+a 0
+  odota_teksti 0
+  nappaa Return
   odota_ilmoitus "the next question and the mark" "${tv[0]}\t"
   # No key now: after ten seconds the clock checks the answer 999 by itself.
   nappaa ctrl+a 9 9 9

@@ -153,14 +153,15 @@ kaynnista() {  # kaynnista [FOLDER [PROGRAM]]: the program, by default the run's
   odota_uusi "Nöpsä 1.7" "$ennen"
 }
 
-odota_loppu() {  # odota_loppu PID [STATUS]: the program ended, with status 0 or STATUS
-  local loppu=$((SECONDS + raja)) tila=0
-  while kill -0 "$1" 2>/dev/null; do
+odota_loppu() {  # odota_loppu PID [STATUS...]: the program ended, with one of STATUS (0 if none)
+  local pid=$1 loppu=$((SECONDS + raja)) tila=0
+  shift
+  while kill -0 "$pid" 2>/dev/null; do
     [ "$SECONDS" -lt "$loppu" ] || virhe "the program did not end"
     sleep 0.05
   done
-  wait "$1" || tila=$?
-  [ "$tila" -eq "${2:-0}" ] || virhe "the program ended with status $tila"
+  wait "$pid" || tila=$?
+  [[ " ${*:-0} " == *" $tila "* ]] || virhe "the program ended with status $tila"
 }
 
 oletuslista() {  # the default best list (or its first $1 entries), as the program writes it
@@ -432,8 +433,9 @@ case "$kulku" in
     # whether it may end, then told that it ends.
     "$wine" wineboot --end-session >/dev/null 2>&1
     # Windows ends a program as soon as it has answered that the session ends
-    # (Wine with SIGKILL), so the lists must be written by then.
-    odota_loppu "$nopsa_pid" 137
+    # (Wine 8 with SIGKILL; under Wine 10 it ends with status 0), so the lists
+    # must be written by then.
+    odota_loppu "$nopsa_pid" 137 0
     sama LaskuB.dat lista_nimin Aino
     echo "the end of the session wrote the result"
     ;;
@@ -444,6 +446,7 @@ case "$kulku" in
     # permission, so for root they are made immutable; a file system without
     # that attribute skips the run (77).
     if [ "$(id -u)" -eq 0 ]; then
+      command -v chattr >/dev/null || virhe "missing: chattr (e2fsprogs)"
       chattr +i "$kansio/LaskuA.dat" "$kansio/LaskuB.dat" "$kansio" 2>/dev/null || {
         echo "SKIP: this file system has no immutable files"
         exit 77

@@ -516,10 +516,10 @@ struct TPari {
   const char* nimi;
   TSarja sarja;
   void (*Oletus)(THarjoitusTila&);
-  TLista THarjoitusTila::*Oma;
-  bool THarjoitusTila::*OmaMuuttunut;
-  TLista THarjoitusTila::*Toinen;
-  bool THarjoitusTila::*ToinenMuuttunut;
+  TTilanJasen<TLista> Oma;
+  TTilanJasen<bool> OmaMuuttunut;
+  TTilanJasen<TLista> Toinen;
+  TTilanJasen<bool> ToinenMuuttunut;
   const char* tiedosto;
 };
 

@@ -231,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 // out every other handle there, also in the same process.
 class TLukonHaltija {
  public:
+  ~TLukonHaltija() { Odota(); }
   TLukonHaltija(
       const fs::path& tiedosto, std::chrono::milliseconds pito,
       const std::function<void()>& tyo = [] {}) {
@@ -279,9 +280,6 @@ class TLukonHaltija {
       throw std::runtime_error("the other copy did not take the lock");
     }
 #endif
-  }
-  ~TLukonHaltija() {
-    Odota();
   }
   TLukonHaltija(const TLukonHaltija&) = delete;
   TLukonHaltija& operator=(const TLukonHaltija&) = delete;
@@ -580,7 +578,7 @@ class TLiitokset {
 // An open-file-description lock through the path, held by the descriptor.
 int LukitseSuoraan(const fs::path& tiedosto) {
   const int kahva = open(tiedosto.c_str(), O_RDWR | O_CLOEXEC);
-  struct flock lukitus {};
+  struct flock lukitus = {};
   lukitus.l_type = F_WRLCK;
   lukitus.l_whence = SEEK_SET;
   if (kahva >= 0 && fcntl(kahva, F_OFD_SETLK, &lukitus) == 0) return kahva;

@@ -20,8 +20,10 @@ TEST(KertoSarja, WritesTheDrillAndItsSettingsAndSwitchesTheClockOff) {
   tila.Sarja = srTV;
   tila.LaskuLaji = llYhteen;
   TSkriptattuSatunnainen satunnainen;
-  AsetaKertoSarja(
-      tila, satunnainen, [] { return 7; }, [] { return 12; }, [] { return 20; });
+  const auto taulu = [] { return 7; };
+  const auto maksimi = [] { return 12; };
+  const auto maara = [] { return 20; };
+  AsetaKertoSarja(tila, satunnainen, taulu, maksimi, maara);
   EXPECT_TRUE(tila.SarjaAloitettu);
   EXPECT_EQ(tila.HarjoiteltavaTaulu, 7);
   EXPECT_EQ(tila.KerrottavanMaksimi, 12);

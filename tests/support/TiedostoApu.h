@@ -32,6 +32,24 @@
 
 namespace nopsa::testi {
 
+// Where the temporary folders go. As root a step may run as the user nobody
+// (IlmanPaakayttajaa below), who must reach them; a temporary folder of the
+// system that not every user may enter (TMPDIR naming a login's own, mode 0700)
+// would hide them, so then /tmp is used.
+inline std::filesystem::path TilapaistenPaikka() {
+  const std::filesystem::path paikka =
+      std::filesystem::absolute(std::filesystem::temp_directory_path());
+#ifndef _WIN32
+  if (geteuid() != 0) return paikka;
+  for (std::filesystem::path osa = paikka;; osa = osa.parent_path()) {
+    struct stat tiedot = {};
+    if (stat(osa.c_str(), &tiedot) != 0 || (tiedot.st_mode & S_IXOTH) == 0) return "/tmp";
+    if (osa == osa.parent_path()) break;
+  }
+#endif
+  return paikka;
+}
+
 // A new empty folder, removed with everything in it when the object goes.
 // Anyone may enter and write it, so a step run as another user can use it.
 class TTilapainenKansio {
@@ -40,8 +58,7 @@ class TTilapainenKansio {
     std::random_device arpa;
     for (int yritys = 0; polku_.empty(); ++yritys) {
       if (yritys == 100) throw std::runtime_error("cannot create a temporary folder");
-      const auto ehdokas =
-          std::filesystem::temp_directory_path() / ("nopsa-lists-" + std::to_string(arpa()));
+      const auto ehdokas = TilapaistenPaikka() / ("nopsa-lists-" + std::to_string(arpa()));
       if (std::filesystem::create_directory(ehdokas)) polku_ = ehdokas;
     }
     std::filesystem::permissions(polku_, std::filesystem::perms::all);
@@ -132,7 +149,7 @@ inline std::pair<std::uint64_t, std::uint64_t> Tunniste(const std::filesystem::p
   return {tiedot.dwVolumeSerialNumber,
           std::uint64_t{tiedot.nFileIndexHigh} << 32 | tiedot.nFileIndexLow};
 #else
-  struct stat tiedot {};
+  struct stat tiedot = {};
   if (stat(tiedosto.c_str(), &tiedot) != 0)
     throw std::runtime_error("cannot identify " + tiedosto.string());
   return {tiedot.st_dev, tiedot.st_ino};
