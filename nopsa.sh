@@ -2,6 +2,8 @@
 # Sets up, builds, starts, tests or packs Nöpsä on Debian 12 or 13.
 #   ./nopsa.sh run      install what the program needs, build it, start it
 #   ./nopsa.sh test     install what the tests need, build every tree, run every test
+#   ./nopsa.sh quick    the quick loop while changing the program: the normal tree
+#                       alone, built and tested (its packages are test's)
 #   ./nopsa.sh windows  build Qt for Windows (once; it is cached) and the program with
 #                       it, and pack nopsa-1.7-windows.zip here
 #   ./nopsa.sh fresh 12|13  as root: run and test in a clean clone inside a fresh
@@ -130,6 +132,15 @@ tarkista_puu() {  # tarkista_puu PRESET FOLDER
                   $((SECONDS - alku)))")
 }
 
+# The trees' lines and the closing count over all of them; fails when any
+# tree failed.
+yhteenvetoon() {
+  echo
+  printf '%s\n' "${yhteenveto[@]}"
+  echo "$kaikki_lapi passed, $kaikki_pieleen failed"
+  [ "$kaikki_pieleen" -eq 0 ]
+}
+
 komento_nyt=${1:-}
 case "$komento_nyt" in
   run)
@@ -187,17 +198,20 @@ EOF
                       build-windows)")
       kaikki_pieleen=$((kaikki_pieleen + 1))
     fi
-    echo
-    printf '%s\n' "${yhteenveto[@]}"
-    echo "$kaikki_lapi passed, $kaikki_pieleen failed"
-    [ "$kaikki_pieleen" -eq 0 ]
+    yhteenvetoon
+    ;;
+  quick)
+    nopsa_testit=ON
+    asenna "${ohjelman_paketit[@]}" "${testien_paketit[@]}"
+    tarkista_puu normal build
+    yhteenvetoon
     ;;
   fresh)
     asenna debootstrap xdotool
     exec tests/support/tuore_debian.sh "${2:-}"
     ;;
   *)
-    echo "usage: $0 run|test|windows|fresh 12|13" >&2
+    echo "usage: $0 run|test|quick|windows|fresh 12|13" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The delay from a question's appearance to its last spoken word, from the log
-of one screen reader's run (tests/app/koko_ohjelma.sh NOPSA orca LOG). A
-question appears when the program tells it (a notification) or, as a window
+of one screen reader's run (tests/app/koko_ohjelma.sh NOPSA orca LOG, whose
+steps are bench/orca_ajo.sh). A question appears when the program tells it (a notification) or, as a window
 opens, when the key that opens the window is pressed. Its last word is heard
 when the message that holds it has played up to the question's end: that part
 is rendered by espeak-ng at the run's rate and its length taken. Prints one
