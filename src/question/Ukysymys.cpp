@@ -41,6 +41,7 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
       kulku_(ohjelma.Satunnainen, ohjelma.Lukumuoto),
       Kello(new QTimer(this)),
       kellonTarkistus_(new QTimer(this)),
+      kysymyksenUusinta_(new QTimer(this)),
       valinta_(new QTimer(this)),
       askeleet_(new QButtonGroup(this)),
       kuuluttaja_(new TKuuluttaja(*this)) {
@@ -86,6 +87,10 @@ TKysymysForm::TKysymysForm(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent
   kellonTarkistus_->setObjectName(QStringLiteral("KellonTarkistus"));
   kellonTarkistus_->setSingleShot(true);
   kellonTarkistus_->setInterval(KellonTarkistuksenSuoja);
+  kysymyksenUusinta_->setObjectName(QStringLiteral("KysymyksenUusinta"));
+  kysymyksenUusinta_->setSingleShot(true);
+  kysymyksenUusinta_->setInterval(KysymyksenUusintaViive);
+  KytkeSuojattuna(kysymyksenUusinta_, &QTimer::timeout, this, &TKysymysForm::KuulutaKysymys);
   valinta_->setObjectName(QStringLiteral("VastauksenValinta"));
   valinta_->setSingleShot(true);
   valinta_->setInterval(VastauksenValinnanViive);
@@ -177,7 +182,9 @@ void TKysymysForm::SeuraavaBitBtnClick() {
 void TKysymysForm::KirjoitaJaKuuluta(const TNaytettava& naytettava) {
   // Told before the controls change: a screen reader speaks in the order it
   // is told, and the answer box's new text and selection would otherwise be
-  // spoken ahead of the question.
+  // spoken ahead of the question. A question still to be told again is not
+  // the question any more.
+  kysymyksenUusinta_->stop();
   kuuluttaja_->Kuuluta(Utf8sta(SarjanKuulutus(naytettava, kulku_.SarjanTila().Sarja)));
   Kirjoita(naytettava);
 }
@@ -287,11 +294,16 @@ bool TKysymysForm::KellonTarkistuksenNappain(int nappain) const {
 }
 
 // A key may have cut the screen reader's speech of the clock's check, and the
-// pupil needs the question above all: it is told again, alone, for the first
-// refused key only. Told for every key, or told whole, the message would be
-// queued again behind itself and heard twice, past the next question's time.
+// pupil needs the question above all: it is told again, alone and once, a
+// moment after the last of the keys pressed together, behind the screen
+// reader's echo of them. Told for every key, or told whole, the message would
+// be queued again behind itself and heard twice, past the next question's
+// time; told at once, the key's echo would cut it.
 void TKysymysForm::KuulutaKysymysUudelleen() {
-  if (kysymysKuulutettuUudelleen_) return;
+  if (!kysymysKuulutettuUudelleen_) kysymyksenUusinta_->start();
+}
+
+void TKysymysForm::KuulutaKysymys() {
   kysymysKuulutettuUudelleen_ = true;
   kuuluttaja_->Kuuluta(Utf8sta(KuultavaKysymys(Utf8ksi(ui->KysymysLabel->text()))));
 }

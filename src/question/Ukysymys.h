@@ -23,6 +23,11 @@ namespace nopsa {
 inline constexpr int KellonTarkistuksenSuoja = 1500;
 // How long after a check the answer box's text is selected, in milliseconds.
 inline constexpr int VastauksenValinnanViive = 200;
+// How long after the last key refused in that moment the question is told
+// again, in milliseconds: the screen reader speaks its echo of the key first,
+// which would cut a message told before it, and tells a message that comes
+// during the echo after it.
+inline constexpr int KysymyksenUusintaViive = 300;
 
 class TKysymysForm : public TLomake {
   Q_OBJECT
@@ -57,6 +62,7 @@ class TKysymysForm : public TLomake {
   void VastausEditKeyDown(int nappain);
   bool KellonTarkistuksenNappain(int nappain) const;
   void KuulutaKysymysUudelleen();
+  void KuulutaKysymys();
   void ValitseVastaus();
   void OhjeCBoxClick();
 
@@ -72,7 +78,9 @@ class TKysymysForm : public TLomake {
   QTimer* Kello;
   // Runs for a moment after each check that the clock makes by itself.
   QTimer* kellonTarkistus_;
-  // Whether a key refused in that moment has had the question told again.
+  // Tells the question again a moment after a key refused in that moment.
+  QTimer* kysymyksenUusinta_;
+  // Whether the question has been told again since the clock's last check.
   bool kysymysKuulutettuUudelleen_ = false;
   QTimer* valinta_;    // selects the checked answer
   QString valittava_;  // the text it selects

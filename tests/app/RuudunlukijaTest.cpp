@@ -433,7 +433,15 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   QCOMPARE(edit->text(), QString("0"));
   QCOMPARE(edit->selectedText(), QString("0"));
   // The first key may have cut the screen reader's speech: the question is
-  // told again, once and alone, so that the message is never heard twice.
+  // told again, once and alone, so that the message is never heard twice;
+  // not at once, which the screen reader's echo of the keys would cut, but
+  // a moment after the last of them.
+  QCOMPARE(Kuulutukset(), QStringList{});
+  QTRY_COMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
+  // Told once, it is not told again for another refused key.
+  suoja->start();
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::qWait(2 * KysymyksenUusintaViive);
   QCOMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
   tapahtumat.clear();
 
@@ -450,7 +458,7 @@ void RuudunlukijaTest::keysJustAfterTheClocksCheckAnswerNothing() {
   tapahtumat.clear();
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClick(edit, Qt::Key_Return);
-  QCOMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
+  QTRY_COMPARE(Kuulutukset(), QStringList{"0 plus 0 plus 0?"});
 }
 
 // The gauge is a text read when asked, not a progress bar spoken at every
