@@ -141,6 +141,17 @@ bool Uusien(std::chrono::milliseconds aika, const std::function<bool()>& tehtava
   return true;
 }
 
+// Removes a file or folder, trying again while a file server refuses it: some
+// handle has it open for a moment (a copy reading it, or the client itself, a
+// moment after its last handle was closed).
+void Poista(const fs::path& polku) {
+  Uusien(EstetynKorvauksenOdotus, [&] {
+    std::error_code virhe;
+    fs::remove_all(polku, virhe);
+    return !virhe;
+  });
+}
+
 // A copy of the file beside it, flushed, under a name of this copy's own that
 // no clean-up of temporary files takes: "LaskuB.dat.kone.123.5eed.vanha".
 std::optional<fs::path> VanhanKopio(const fs::path& tiedosto) {
@@ -224,9 +235,8 @@ bool VieSijalle(const fs::path& valiaikainen, const fs::path& tiedosto, std::str
   if (onOlemassa && !(vanha = VanhanKopio(tiedosto))) return false;
   KerroPaikalleenKirjoittamisesta(tiedosto, vanha);
   if (!KirjoitaPaikalleen(tiedosto, tavut)) return false;
-  std::error_code virhe;
-  if (vanha) fs::remove(*vanha, virhe);
-  fs::remove(valiaikainen, virhe);
+  if (vanha) Poista(*vanha);
+  Poista(valiaikainen);
   return true;
 }
 
@@ -343,11 +353,7 @@ TLukko::~TLukko() {
   const bool siirretty = Uusien(EstetynKorvauksenOdotus, [&] {
     return jarjestelma::SiirraKorvaamatta(lukkokansio_, poistettava);
   });
-  Uusien(EstetynKorvauksenOdotus, [&] {
-    std::error_code virhe;
-    fs::remove_all(siirretty ? poistettava : lukkokansio_, virhe);
-    return !virhe;
-  });
+  Poista(siirretty ? poistettava : lukkokansio_);
 }
 
 }  // namespace nopsa

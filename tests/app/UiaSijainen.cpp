@@ -245,8 +245,12 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND, IRawElementPr
   return E_NOTIMPL;
 }
 
+// The signatures of these exports are kept as they stand: clang-format 14 and 19
+// break them differently.
+// clang-format off
 __declspec(dllexport) LRESULT WINAPI
     UiaReturnRawElementProvider(HWND, WPARAM, LPARAM lParam, IRawElementProviderSimple* juuri) {
+  // clang-format on
   if (!juuri || static_cast<LONG>(lParam) != UiaJuuri) return 0;
   Kirjoita("tree\t" + Elementti(juuri));
   IRawElementProviderFragment* osa = nullptr;
@@ -259,23 +263,29 @@ __declspec(dllexport) LRESULT WINAPI
   return 0;
 }
 
+// clang-format off
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseAutomationEvent(IRawElementProviderSimple* kohde, int tapahtuma) {
+  // clang-format on
   Kirjoita("event\t" + Nimi(Tapahtumat, tapahtuma) + '\t' + Elementti(kohde));
   return S_OK;
 }
 
+// clang-format off
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* kohde, int ominaisuus,
                                            VARIANT, VARIANT uusi) {
+  // clang-format on
   Kirjoita("property\t" + Nimi(Ominaisuudet, ominaisuus) + '\t' + Elementti(kohde) + '\t' +
            Teksti(uusi));
   return S_OK;
 }
 
+// clang-format off
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseNotificationEvent(IRawElementProviderSimple* kohde, int laji, int kasittely,
                               BSTR teksti, BSTR) {
+  // clang-format on
   Kirjoita("notification\t" + Nimi(Lajit, laji) + '\t' + Nimi(Kasittelyt, kasittely) + '\t' +
            Bstr(teksti) + '\t' + Elementti(kohde));
   return S_OK;
