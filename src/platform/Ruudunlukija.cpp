@@ -159,11 +159,19 @@ void TKuuluttaja::Kuuluta(const QString& teksti) {
   QAccessible::updateAccessibility(&nakyviin);
 #ifdef Q_OS_WIN
   // Qt's UI Automation bridge passes neither a name change nor a shown
-  // notification on. A text value change it raises as a UI Automation
-  // notification, which Windows screen readers speak as it comes, as they
-  // speak a calculator's result. On Linux it would be a second message.
+  // notification on. Up to Qt 6.7 it raises a text value change as a UI
+  // Automation notification, which Windows screen readers speak as it comes,
+  // as they speak a calculator's result; from 6.8 on it raises an
+  // announcement so, and a value change no more. On Linux either would be a
+  // second message.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent ilmoitus(this, teksti_);
+  ilmoitus.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+  QAccessible::updateAccessibility(&ilmoitus);
+#else
   QAccessibleValueChangeEvent arvo(this, teksti_);
   QAccessible::updateAccessibility(&arvo);
+#endif
 #endif
 }
 

@@ -57,13 +57,21 @@ struct TTapahtuma {
 
 std::vector<TTapahtuma> tapahtumat;
 
+// The text that a value change or, from Qt 6.8 on, an announcement carries.
+QString Viesti(QAccessibleEvent* tapahtuma) {
+  if (tapahtuma->type() == QAccessible::ValueChanged)
+    return static_cast<QAccessibleValueChangeEvent*>(tapahtuma)->value().toString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (tapahtuma->type() == QAccessible::Announcement)
+    return static_cast<QAccessibleAnnouncementEvent*>(tapahtuma)->message();
+#endif
+  return {};
+}
+
 void Kirjaa(QAccessibleEvent* tapahtuma) {
   QAccessibleInterface* liittyma = tapahtuma->accessibleInterface();
   if (!liittyma) return;
-  const QString arvo =
-      tapahtuma->type() == QAccessible::ValueChanged
-          ? static_cast<QAccessibleValueChangeEvent*>(tapahtuma)->value().toString()
-          : QString();
+  const QString arvo = Viesti(tapahtuma);
   tapahtumat.push_back({tapahtuma->type(), liittyma->role(), tapahtuma->object(),
                         liittyma->text(QAccessible::Name), liittyma->text(QAccessible::Description),
                         arvo});
@@ -79,12 +87,12 @@ QStringList Kuulutukset() {
 }
 
 // The notifications as Windows' UI Automation bridge takes them: the text
-// values of the notification object, which it raises as notifications.
+// values or the announcements of the notification object, which it raises as
+// notifications.
 QStringList AutomaationKuulutukset() {
   QStringList tekstit;
   for (const TTapahtuma& t : tapahtumat)
-    if (t.laji == QAccessible::ValueChanged && t.rooli == QAccessible::Notification)
-      tekstit << t.arvo;
+    if (!t.arvo.isEmpty() && t.rooli == QAccessible::Notification) tekstit << t.arvo;
   return tekstit;
 }
 
@@ -286,8 +294,8 @@ void RuudunlukijaTest::questionWindowTellsEachStep() {
       break;
   }
   QCOMPARE(Kuulutukset(), kuulutukset);
-  // On Windows each is also a value change, which is all that reaches a
-  // screen reader there; on Linux it would be heard twice.
+  // On Windows each is also a value change or an announcement, which is all
+  // that reaches a screen reader there; on Linux it would be heard twice.
 #ifdef Q_OS_WIN
   QCOMPARE(AutomaationKuulutukset(), kuulutukset);
 #else
