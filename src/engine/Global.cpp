@@ -1,5 +1,8 @@
 #include "engine/Global.h"
 
+#include <cstddef>
+#include <cstdio>
+
 namespace nopsa {
 
 void OletusNumeroita(TSarjanAsetukset& asetukset) {
@@ -41,6 +44,17 @@ void ValitseIMSarja(TSarjanAsetukset& asetukset) {
 void ValitseKertoTauluHarjoitus(TSarjanAsetukset& asetukset) {
   asetukset.Sarja = srKerto;
   asetukset.LaskuLaji = llKerto;
+}
+
+void KerroVirhetulosteessaUtf8(std::string_view utf8) {
+  std::string rivi = std::string(SovelluksenOtsikkoUtf8) + ": ";
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    rivi += utf8[i];
+    if (utf8[i] == '\n' && i + 1 < utf8.size() && utf8[i + 1] == '\r') ++i;
+  }
+  rivi += '\n';
+  std::fputs(rivi.c_str(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace nopsa

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nopsa {
@@ -15,6 +16,12 @@ namespace nopsa {
 // The caption of every window (but the multiplication table) and of every box,
 // and the start of each line the program writes on standard error.
 inline constexpr char SovelluksenOtsikkoUtf8[] = "Nöpsä 1.7";
+
+// One line on standard error: the title, then the UTF-8 text, whose line
+// breaks may be the program's LF CR. It touches nothing of Qt, for the end
+// that runs inside exit() when the display has gone, and for the engine's
+// own word on what it did with a list.
+void KerroVirhetulosteessaUtf8(std::string_view utf8);
 
 // Numbers of questions and answers are 80-bit extended reals on x86-64.
 using Reaali = long double;

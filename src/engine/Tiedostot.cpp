@@ -1,7 +1,6 @@
 #include "engine/Tiedostot.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -166,14 +165,12 @@ std::optional<fs::path> VanhanKopio(const fs::path& tiedosto) {
 
 void KerroPaikalleenKirjoittamisesta(const fs::path& tiedosto,
                                      const std::optional<fs::path>& vanha) {
-  std::string rivi = std::string(SovelluksenOtsikkoUtf8) + ": " + Nimi(tiedosto) +
+  std::string rivi = Nimi(tiedosto) +
                      ": tiedostopalvelin ei antanut korvata tiedostoa, joten uusi lista "
                      "kirjoitetaan sen paikalle";
   if (vanha)
     rivi += "; vanha lista on tallessa tiedostossa " + Nimi(*vanha) + ", kunnes uusi on kokonainen";
-  rivi += ".\n";
-  std::fputs(rivi.c_str(), stderr);
-  std::fflush(stderr);
+  KerroVirhetulosteessaUtf8(rivi + ".");
 }
 
 }  // namespace

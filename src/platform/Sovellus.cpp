@@ -1,7 +1,6 @@
 #include "platform/Sovellus.h"
 
 #include <QMessageBox>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -70,17 +69,6 @@ void PyydaLopetus(TLopetus tapa) {
 
 void KerroVirhetulosteessa(const QString& teksti) {
   KerroVirhetulosteessaUtf8(teksti.toUtf8().toStdString());
-}
-
-void KerroVirhetulosteessaUtf8(std::string_view utf8) {
-  std::string rivi = std::string(SovelluksenOtsikkoUtf8) + ": ";
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    rivi += utf8[i];
-    if (utf8[i] == '\n' && i + 1 < utf8.size() && utf8[i + 1] == '\r') ++i;
-  }
-  rivi += '\n';
-  std::fputs(rivi.c_str(), stderr);
-  std::fflush(stderr);
 }
 
 bool TSovellus::Suojattuna(const std::function<void()>& tehtava) {

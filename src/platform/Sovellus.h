@@ -79,11 +79,9 @@ bool OhjelmaLoppuu();
 void PyydaLopetus(TLopetus tapa);
 
 // A message for a box that cannot be shown, on standard error: the title, the
-// text with its line breaks. The UTF-8 form touches nothing of Qt, for the end
-// that runs inside exit() when the display has gone; its text keeps the
-// program's line breaks as LF CR, as the engine's messages do.
+// text with its line breaks (KerroVirhetulosteessaUtf8 of the engine, for a
+// text of Qt's).
 void KerroVirhetulosteessa(const QString& teksti);
-void KerroVirhetulosteessaUtf8(std::string_view utf8);
 
 // Runs an event handler under the application's guard. A failure that leaves
 // the handler is shown in the error box right here, before it reaches Qt:
