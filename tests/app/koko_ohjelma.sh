@@ -98,6 +98,19 @@ virhe() {
     echo "--- the program said:" >&2
     tail -n 20 "$kansio/nopsa.log" >&2
   fi
+  # The copies that the run started besides, each with a log of its own, and
+  # how each stands (one that waits on a file server shows the state D).
+  local loki kopio
+  for loki in "$kansio"/nopsa[0-9].log; do
+    [ -e "$loki" ] || continue
+    kopio=${loki##*/nopsa}
+    echo "--- the copy ${kopio%.log} said:" >&2
+    tail -n 20 "$loki" >&2
+  done
+  if [ -e "$kansio/nopsa0.log" ]; then
+    echo "--- the copies running:" >&2
+    ps -o pid=,stat=,etime=,wchan:20=,args= -C nopsa >&2 || echo "(none)" >&2
+  fi
   if [ -s "$kansio/kuultu.txt" ]; then
     echo "--- the program told last:" >&2
     tail -n 12 "$kansio/kuultu.txt" | cut -c1-200 >&2
