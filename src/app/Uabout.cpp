@@ -28,6 +28,7 @@ TAboutBox::TAboutBox(TOhjelma& ohjelma, TIkkunat& ikkunat, QWidget* parent)
   viininpunainen.setColor(QPalette::WindowText, QColor(128, 0, 0));
   ui->ProductName->setPalette(viininpunainen);
 
+  NimeaUiAutomaatiolle(*ui->ProgramIcon, QStringLiteral("Nöpsän kuvake"));
   ui->ProductName->setText(SovelluksenOtsikko);
   ui->ProductName->setAccessibleName(Puhuttava(SovelluksenOtsikko));
   ui->Comments->setText(Naytettava(TietojaTeksti));

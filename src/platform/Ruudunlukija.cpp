@@ -127,6 +127,12 @@ void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji) {
   ikkuna.setAccessibleName(Puhuttava(nimi));
 }
 
+void NimeaUiAutomaatiolle([[maybe_unused]] QWidget& ohjain, [[maybe_unused]] const QString& nimi) {
+#ifdef Q_OS_WIN
+  ohjain.setAccessibleName(Puhuttava(nimi));
+#endif
+}
+
 void IlmanKuvausta(QWidget& ohjain) {
   ohjain.setAccessibleDescription(QStringLiteral(" "));
 }

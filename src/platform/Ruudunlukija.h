@@ -52,6 +52,12 @@ void EsitaIkkunana(QWidget& ikkuna, const QString& nimi, TIkkunanLaji laji);
 // the text.
 void ValitseHiljaa(QLineEdit& kentta);
 
+// Names a control for UI Automation only: Windows screen readers, and
+// Microsoft's accessibility checks with them, want a name on a menu bar and on
+// a picture, which AT-SPI does without. On Linux the control stays unnamed, so
+// that Orca says no more than it does.
+void NimeaUiAutomaatiolle(QWidget& ohjain, const QString& nimi);
+
 // The control is read without a description. Qt reads a control's hint in
 // the place of a description it lacks, and the hints tell how to use the
 // mouse; the blank that stands in for the description is heard as nothing.

@@ -2,9 +2,13 @@
 
 #include <QKeyEvent>
 
+#include "platform/Ruudunlukija.h"
+
 namespace nopsa {
 
-TValikkoRivi::TValikkoRivi(QWidget* parent) : QMenuBar(parent) {}
+TValikkoRivi::TValikkoRivi(QWidget* parent) : QMenuBar(parent) {
+  NimeaUiAutomaatiolle(*this, QStringLiteral("Valikot"));
+}
 
 // Qt asks whether a shortcut overrides Alt before every Alt press, and the
 // menu bar takes the keyboard on that question. A key from the keyboard brings

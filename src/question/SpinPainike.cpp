@@ -11,6 +11,10 @@ TSpinPainike::TSpinPainike(QWidget* parent)
     : QWidget(parent),
       ylos_(TeePuolisko(Qt::UpArrow, "YlaPuolisko")),
       alas_(TeePuolisko(Qt::DownArrow, "AlaPuolisko")) {
+  // Found by name when a screen reader walks the window; neither half takes
+  // the focus, so neither is spoken as the pupil moves with Tab.
+  ylos_->setAccessibleName(QStringLiteral("Ylös"));
+  alas_->setAccessibleName(QStringLiteral("Alas"));
   // Reached by Tab only: a click leaves the focus where AsetaKohde says.
   setFocusPolicy(Qt::TabFocus);
   auto* asettelu = new QVBoxLayout(this);

@@ -662,7 +662,14 @@ void RuudunlukijaTest::aboutBoxIsShortToHear() {
   QCOMPARE(Liittyma(&tietoja)->role(), QAccessible::Dialog);
   QStringList kuultavat = Tekstit(Liittyma(&tietoja));
   kuultavat.removeAll(QString());
-  QCOMPARE(kuultavat.join('|'), QString("Tietoja Nöpsästä|Nöpsä 1 piste 7|Nöpsän tekijät 2026|OK"));
+#ifdef Q_OS_WIN
+  // UI Automation wants the picture named as well.
+  const QString kuva = QStringLiteral("Nöpsän kuvake|");
+#else
+  const QString kuva;
+#endif
+  QCOMPARE(kuultavat.join('|'),
+           QString("Tietoja Nöpsästä|%1Nöpsä 1 piste 7|Nöpsän tekijät 2026|OK").arg(kuva));
 }
 
 // The focused field is labelled by the prompt, which the reader reads with it.

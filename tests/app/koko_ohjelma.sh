@@ -156,7 +156,7 @@ declare -A ikkunan_nimi=(
   [LaskuLajiForm]="frame:Parhaat,Jatka,Sulje"
   [LaskuForm]="frame:Näytä,Parhaat,Jatka,Sulje"
   [LukuForm]="dialog:Jatka,Peruuta"
-  [KysymysForm]="frame:OK,Seuraava,Sulje"
+  [KysymysForm]="frame:Ylös,Alas,OK,Seuraava,Sulje"
   [KertoTauluForm]="frame:Taulu,Jatka,Sulje"
   [AlkeetForm]="frame:OK, Seuraava,Sulje"
   [TuloksetForm]="frame:Sulje"
@@ -535,7 +535,7 @@ ruudunlukija() {
   odota_rivi "the answer box" \
     '^fokus\t[^\t]*\ttext\tVastaus\tEnter tarkistaa\tapplication/frame/panel\t'
   kirjaa_puut
-  puut_kuin paa kysymys
+  puut_kuin paa laji kysymys
   # What the pupil types is the box's text, not its name.
   nappaa ctrl+a 0
   odota_teksti 0
@@ -610,6 +610,8 @@ ruudunlukija_harjoitukset() {
   kaynnista_oletuslistoin
   nappaa alt+k
   odota_fokus KertoTauluForm
+  kirjaa_puut
+  puut_kuin kerto
   nappaa alt+j
   odota_fokus KysymysForm
   for i in 0 1; do
@@ -619,6 +621,8 @@ ruudunlukija_harjoitukset() {
   paaikkunaan
   nappaa alt+a
   odota_fokus AlkeetForm
+  kirjaa_puut
+  puut_kuin alkeet
   # The window opens on Sulje; Alt+V goes to the answer box. 0 is never right.
   nappaa alt+v ctrl+a 0
   for i in 2 3; do

@@ -9,8 +9,11 @@
 # whose name matches the table's "ikkuna WINDOW PATTERN" must hold an object
 # of each name of the table's "puu WINDOW NAME" rows, the object named in a
 # "kuvaus WINDOW NAME TEXT" row that description, and every object that takes
-# the focus must have a name. Prints the names checked; fails with what is
-# missing.
+# the focus must have a name. In a UI Automation tree so must every object of a
+# type that UI Automation names: what Microsoft's checker (Axe-Windows) asks a
+# name of, and every button besides. A pane, a group that takes no focus and a
+# text (whose name is what it shows, blank until there is something) may go
+# unnamed. Prints the names checked; fails with what is missing.
 set -euo pipefail
 
 loki=$1
@@ -35,10 +38,13 @@ while IFS=$'\t' read -r nimi kuvaus; do
   grep -qP -- "^[^:\t]*:\Q$nimi\E\tdescription=\Q$kuvaus\E\t" <<<"$puu" ||
     puuttuu+=("$nimi: $kuvaus")
 done < <(sed -n "s/^kuvaus\t$ikkuna\t//p" "$taulukko")
-nimettomat=$(grep -P '^[^:\t]*:\t.*\bfocusable=1' <<<"$puu" | cut -f1 | tr '\n' ' ' || true)
+# UI Automation's type names; the bus's roles are not written so.
+nimen_vaativat='Button|Calendar|CheckBox|ComboBox|DataGrid|DataItem|Document|Edit|HeaderItem|Hyperlink|Image|List|ListItem|Menu|MenuBar|MenuItem|ProgressBar|RadioButton|SemanticZoom|Slider|Spinner|SplitButton|TabItem|Table|ToolBar|ToolTip|Tree|TreeItem|Window'
+nimettomat=$(grep -P "^([^:\t]*:\t.*\bfocusable=1|($nimen_vaativat):\t)" <<<"$puu" |
+  cut -f1,2 | tr '\n' ' ' || true)
 if [ "${#puuttuu[@]}" -gt 0 ] || [ -n "$nimettomat" ]; then
-  echo "FAIL: the window $ikkuna: missing $(printf '"%s" ' "${puuttuu[@]}")" \
-    "unnamed and focusable: $nimettomat" >&2
+  echo "FAIL: the window $ikkuna:" \
+    "${puuttuu[*]:+missing $(printf '"%s" ' "${puuttuu[@]}")}${nimettomat:+unnamed: $nimettomat}" >&2
   exit 1
 fi
 echo "the window $ikkuna holds every name of the table: $(sed -n "s/^puu\t$ikkuna\t//p" "$taulukko" | tr '\n' '|')"

@@ -27,6 +27,7 @@
 # PACKAGE is the unpacked package's folder; it is copied into a folder of the
 # run's own, as a teacher would unpack it. The display is read from
 # NOPSA_NAYTTO_TIEDOSTO, the Wine prefix is WINEPREFIX (made on that display).
+# With NOPSA_SAILYTA set, that folder is kept, the stand-in's log uia.log in it.
 set -euo pipefail
 
 paketti=$(realpath "$1")
@@ -63,7 +64,7 @@ lopuksi() {
   if [ -d "$kansio/samba" ]; then bash "$tuki/samba.sh" stop "$kansio/samba"; fi
   [ "$(id -u)" -ne 0 ] || chattr -R -i "$kansio" 2>/dev/null || true
   chmod -R u+w "$kansio" 2>/dev/null || true
-  rm -rf "$kansio"
+  if [ -n "${NOPSA_SAILYTA:-}" ]; then echo "kept: $kansio" >&2; else rm -rf "$kansio"; fi
 }
 trap lopuksi EXIT
 
@@ -328,6 +329,7 @@ im_sarja_kellolle() {
 # The drill and the basic exercises, two wrong answers in each.
 harjoitukset_vaarin() {
   paina "Nöpsä 1.7" alt+k
+  kysy_puut
   # Jatka hides the drill's settings as the question window opens.
   paina "Nöpsä 1.7" alt+j
   kysymys=$uusi
@@ -338,6 +340,7 @@ harjoitukset_vaarin() {
   sulje "$kysymys" "$paa"
   paina "Nöpsä 1.7" alt+a
   kysymys=$uusi
+  kysy_puut
   # The window opens on Sulje; Alt+V goes to the answer box. 0 is never right.
   xdotool key --clearmodifiers alt+v ctrl+a 0 alt+o
   odota "the basic exercises' next task" ilmoituksia 3
@@ -524,9 +527,9 @@ case "$kulku" in
     odota_loppu "$nopsa_pid"
     puut_loppuun
     ;;
-  ruudunlukija_tv) ruudunlukijan_sarja tv_sarja_kellolle tv paa kysymys ;;
+  ruudunlukija_tv) ruudunlukijan_sarja tv_sarja_kellolle tv paa laji kysymys ;;
   ruudunlukija_im) ruudunlukijan_sarja im_sarja_kellolle im asetukset ;;
-  ruudunlukija_harjoitukset) ruudunlukijan_sarja harjoitukset_vaarin harjoitukset ;;
+  ruudunlukija_harjoitukset) ruudunlukijan_sarja harjoitukset_vaarin harjoitukset kerto alkeet ;;
   *)
     echo "unknown run: $kulku" >&2
     exit 2
