@@ -63,6 +63,7 @@ enum : int {
   OhjeOminaisuus = 30013,
   ElavaOminaisuus = 30135,
   KuvausOminaisuus = 30159,
+  DialogiOminaisuus = 30174,
 };
 
 struct TNimi {
@@ -196,6 +197,8 @@ std::string Kentat(IRawElementProviderSimple* kohde) {
   lisaa("focusable", Ominaisuus(kohde, FokusoitavaOminaisuus));
   lisaa("focused", Ominaisuus(kohde, FokusOminaisuus));
   lisaa("live", Ominaisuus(kohde, ElavaOminaisuus));
+  // A window is a dialog by this property; its control type is Window either way.
+  if (Ominaisuus(kohde, DialogiOminaisuus) == "1") lisaa("dialog", "1");
   if (auto* arvo = Malli<IArvo>(kohde, ArvoMalli)) {
     BSTR teksti = nullptr;
     if (SUCCEEDED(arvo->get_Value(&teksti))) lisaa("value", Bstr(teksti));
