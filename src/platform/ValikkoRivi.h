@@ -10,7 +10,8 @@
 // menu bar's keyboard mode: "Vilmeri" is read out, and the keys go to the menu
 // bar instead of the window the shortcut opened. This menu bar ignores every
 // Alt press that does not come from the keyboard itself: one that carries no
-// key code of the keyboard.
+// key code of the keyboard. On Windows it is named "Valikot" for UI
+// Automation, which wants a menu bar named.
 //
 // In a Designer form, promote the QMenuBar:
 //   <widget class="nopsa::TValikkoRivi" name="MainMenu">
