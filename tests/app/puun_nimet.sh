@@ -9,11 +9,12 @@
 # whose name matches the table's "ikkuna WINDOW KIND PATTERN" must be of that
 # kind (a frame or a dialog) and hold an object of each name of the table's
 # "puu WINDOW NAME" rows, the object named in a "kuvaus WINDOW NAME TEXT" row
-# that description, and every object that takes the focus must have a name. In a UI Automation tree so must every object of a
-# type that UI Automation names: what Microsoft's checker (Axe-Windows) asks a
-# name of, and every button besides. A pane, a group that takes no focus and a
-# text (whose name is what it shows, blank until there is something) may go
-# unnamed. Prints the names checked; fails with what is missing.
+# that description, and every object that takes the focus must have a name.
+# In a UI Automation tree so must every object of a type that UI Automation
+# names: what Microsoft's checker (Axe-Windows) asks a name of, and every
+# button besides. A pane, a group that takes no focus and a text (whose name
+# is what it shows, blank until there is something) may go unnamed. Prints the
+# names checked; fails with what is missing.
 set -euo pipefail
 
 loki=$1
