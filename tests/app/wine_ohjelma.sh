@@ -114,11 +114,17 @@ uusi_ikkuna() {
   done < <(nakyvat)
   return 1
 }
+# A new window titled $1 (not among the ids $2) has stayed for a moment; its
+# id is left in $uusi. Wine may map a window and put another one, of a new id,
+# in its place a moment later: the first is not waited on.
+uusi_pysyi() {
+  local eka
+  eka=$(uusi_ikkuna "$1" "$2") && sleep 0.2 && uusi=$(uusi_ikkuna "$1" "$2") && [ "$uusi" = "$eka" ]
+}
 # Waits for a new window titled $1 (not among the ids $2); its id is left in
 # $uusi.
 odota_uusi() {
-  odota "a new window \"$1\"" uusi_ikkuna "$1" "$2"
-  uusi=$(uusi_ikkuna "$1" "$2")
+  odota "a new window \"$1\"" uusi_pysyi "$1" "$2"
   pida_fokus "$uusi"
 }
 onko_fokus() { [ "$(fokus)" = "$1" ]; }
